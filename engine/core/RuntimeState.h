@@ -1,0 +1,179 @@
+#pragma once
+
+// Private to engine/core: the world's data (objects, clocks, systems, routines,
+// scenes) and the lifecycle rules the core classes share. Code outside
+// engine/core goes through the public headers.
+
+#include "engine/core/Component.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneList.h"
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class Scene;
+
+struct FrameClock {
+  int frameCount = 0;
+  float deltaTime = 0.0f;
+  float unscaledDeltaTime = 0.0f;
+  double time = 0.0;  // seconds
+  double unscaledTime = 0.0;
+  double fixedTime = 0.0;
+  double realtime = 0.0;
+  double fixedAccumulator = 0.0;
+  float timeScale = 1.0f;
+  bool inFixedStep = false;
+};
+
+enum class Hook { Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy, OnApplicationQuit };
+
+class RuntimeState {
+ public:
+  // Comparisons of clocks allow for the rounding of summed frame times.
+  static constexpr double TIME_EPSILON = 1e-6;
+  // Fixed steps run in one frame at most; the excess time is dropped.
+  static constexpr int MAX_FIXED_STEPS = 8;
+
+  // Every engine operation that may call hooks or destroy runs inside one.
+  // Objects and components destroyed meanwhile are dead (handles read null)
+  // but their memory is freed only when the outermost operation ends, so a
+  // pass or a hook still holding a raw pointer never touches freed memory.
+  class OpScope {
+   public:
+    explicit OpScope(RuntimeState& world);
+    ~OpScope();
+    OpScope(const OpScope&) = delete;
+    OpScope& operator=(const OpScope&) = delete;
+
+   private:
+    RuntimeState& mWorld;
+  };
+  // Objects and components made while one is open (Awake, activation, scene
+  // builders) wake when the outermost one closes, in creation order.
+  class DeferScope {
+   public:
+    explicit DeferScope(RuntimeState& world);
+    ~DeferScope();
+    DeferScope(const DeferScope&) = delete;
+    DeferScope& operator=(const DeferScope&) = delete;
+
+   private:
+    RuntimeState& mWorld;
+  };
+
+  RuntimeState();
+  ~RuntimeState();
+  RuntimeState(const RuntimeState&) = delete;
+  RuntimeState& operator=(const RuntimeState&) = delete;
+
+  FrameClock& clock() { return mClock; }
+  RoutineScheduler& routines() { return mRoutines; }
+  SceneList& scenes() { return mScenes; }
+  int opDepth() const { return mOpDepth; }
+
+  static bool IsAlive(const Object* object) { return object && object->liveToken()->alive; }
+  // Active in the hierarchy and neither it nor an ancestor is being destroyed.
+  static bool IsTickable(const GameObject& object);
+  static std::string TypeName(const Object& object);
+
+  // Objects in creation order (dead ones until the next cleanup).
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return mObjects; }
+  GameObject* AddObject(std::unique_ptr<GameObject> object);
+  void MoveToScene(GameObject& object, Scene* scene);
+
+  // Lifecycle.
+  void OnObjectCreated(GameObject& object);
+  void OnComponentAdded(Component& component);
+  void OnActiveInHierarchyChanged(GameObject& object, bool nowActive);
+  void OnEnabledChanged(Component& component);
+  void CallHook(Component& component, Hook hook);
+
+  // Destruction.
+  void RequestDestroy(Object* object, float delay);
+  void DestroyNow(Object* object);
+  void DestroyObjectNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void ProcessDeferredDestroys();
+  // Destroys every root object whose scene matches (every root when null),
+  // again for objects made by their hooks.
+  void DestroyRoots(const std::function<bool(const Scene*)>& inScene);
+
+  // Frame passes.
+  void BeginFrame(double realDeltaSeconds);
+  void RunPendingStarts();
+  void RunFixedSteps();
+  void RunPass(Hook hook);
+  void RunSystems(void (FrameSystem::*slot)());
+  void SendPause(bool paused);
+  bool inStep() const { return mInStep; }
+  void SetInStep(bool inStep) { mInStep = inStep; }
+
+  // Quit and teardown.
+  void RequestQuit() { mQuitRequested = true; }
+  bool quitRequested() const { return mQuitRequested; }
+  bool isQuitting() const { return mQuitting; }
+  void Quit();
+  // Destroys objects (hooks run), routines, systems and scenes.
+  void Teardown();
+
+  FrameSystem* FindSystem(std::type_index type) const;
+  void AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system);
+
+ private:
+  struct WakeEntry {
+    GameObject* object;
+    Component* component;  // null: the whole object
+  };
+  struct DelayedDestroy {
+    Handle<Object> target;
+    double due;  // scaled seconds
+  };
+
+  void Activate(GameObject& object);
+  void WakeTree(GameObject& object);
+  void WakeComponent(Component& component);
+  void Deactivate(GameObject& object);
+  void FlushWakeQueue();
+  std::vector<Component*> LiveAwokenComponents() const;
+  void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+  void Cleanup();
+
+  FrameClock mClock;
+  // Systems (in creation order) are declared before objects so they outlive them.
+  std::vector<std::pair<std::type_index, std::unique_ptr<FrameSystem>>> mSystems;
+  std::vector<FrameSystem*> mSystemOrder;  // by order(), then creation
+  std::vector<std::unique_ptr<GameObject>> mObjects;
+  std::vector<std::unique_ptr<Component>> mDeadComponents;
+  bool mHasDeadObjects = false;
+  RoutineScheduler mRoutines{mClock};
+  SceneList mScenes;
+
+  std::vector<WakeEntry> mWakeQueue;
+  std::vector<Handle<Component>> mPendingStarts;
+  std::vector<Handle<Object>> mDestroyQueue;
+  std::vector<DelayedDestroy> mDelayedDestroys;
+  std::vector<Component*> mPassBuffer;
+  int mOpDepth = 0;
+  int mDeferDepth = 0;
+  bool mFlushingWakes = false;
+  bool mCleaning = false;
+  bool mInStep = false;
+  bool mQuitRequested = false;
+  bool mQuitting = false;
+};
+
+// The current world.
+inline RuntimeState& World() { return Runtime::instance().state(); }
+
+}  // namespace eng

@@ -1,0 +1,10 @@
+#include "game/framework/FrameworkComponents.h"
+
+#include "engine/res/ComponentRegistry.h"
+#include "game/framework/QuillframeInitHelper.h"
+#include "game/framework/QuillframeOnSceneDestoryHandler.h"
+
+void RegisterFrameworkComponents() {
+  eng::ComponentRegistry::Register<QuillframeInitHelper>("QuillframeInitHelper");
+  eng::ComponentRegistry::Register<QuillframeOnSceneDestoryHandler>("QuillframeOnSceneDestoryHandler");
+}

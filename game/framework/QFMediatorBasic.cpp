@@ -1,0 +1,5 @@
+#include "game/framework/QFMediatorBasic.h"
+
+QFMediatorBasic::~QFMediatorBasic() = default;
+
+void QFMediatorBasic::RegisterEvent() {}

@@ -1,0 +1,11 @@
+#include "game/framework/QFRecyclableObject.h"
+
+void QFRecyclableObject::OnEnable() {
+  if (!mIsInitialzied) {
+    Initialize();
+    mIsInitialzied = true;
+  }
+  OnRestore();
+}
+
+void QFRecyclableObject::OnDisable() { OnRecyle(); }

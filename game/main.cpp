@@ -1,0 +1,44 @@
+#include "engine/app/AppRunner.h"
+#include "engine/app/EngineComponents.h"
+#include "engine/app/Application.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/Settings.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "game/scenes/flow/GameScenes.h"
+
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const auto options = eng::LaunchOptions::Parse(args, error);
+  if (!options) {
+    std::cerr << "zombie-survival: " << error << "\n\n" << eng::LaunchOptions::Usage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << eng::LaunchOptions::Usage();
+    return 0;
+  }
+
+  if (!options->dataDir.empty()) eng::Application::SetPersistentDataPath(options->dataDir);
+  // Shipped defaults first, then the player's own settings.
+  eng::Settings::LoadFile(eng::Application::contentPath() / "settings.json");
+  eng::Settings::LoadFile(eng::Application::persistentDataPath() / "settings.json");
+  if (options->seed) {
+    eng::Random::InitState(*options->seed);
+  } else if (eng::Settings::Has("seed")) {
+    eng::Random::InitState(static_cast<uint32_t>(eng::Settings::GetInt("seed")));
+  }
+
+  eng::RegisterEngineComponents();
+
+  return eng::AppRunner::Run(*options, [] {
+    RegisterGameScenes();
+    eng::SceneManager::LoadScene(SCENE_WELCOME);
+  });
+}

@@ -1,0 +1,43 @@
+#include "game/scenes/flow/GameScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextRenderer.h"
+
+namespace {
+
+// 720 pixels high shows 7.2 units: one world unit is 100 screen pixels at the
+// default window size, the density sprites are drawn at.
+constexpr float WELCOME_ORTHOGRAPHIC_SIZE = 3.6f;
+
+void BuildWelcome(eng::Scene&) {
+  auto* cameraObject = eng::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
+  auto* camera = cameraObject->AddComponent<eng::Camera>();
+  camera->SetOrthographicSize(WELCOME_ORTHOGRAPHIC_SIZE);
+  camera->SetBackgroundColor(WELCOME_BACKGROUND_COLOR);
+
+  auto* title = eng::GameObject::Create("Title");
+  auto* text = title->AddComponent<eng::TextRenderer>();
+  text->SetText(WELCOME_TITLE);
+  text->SetFontSize(72);
+  text->SetColor(eng::Color::FromBytes(214, 208, 190));
+  text->SetAnchor(eng::TextAnchor::MiddleCenter);
+}
+
+// Filled in by the issues that build each scene.
+void BuildEmpty(eng::Scene&) {}
+
+}  // namespace
+
+void RegisterGameScenes() {
+  eng::SceneManager::RegisterScene(SCENE_WELCOME, BuildWelcome);
+  for (const char* name : {"StartCGScene", "LoadingScene", "TutorialScene", "MainScene", "StreetScene",
+                           "AirportScene", "StoryScene", "VaultScene", "MapScene"}) {
+    eng::SceneManager::RegisterScene(name, BuildEmpty);
+  }
+}

@@ -1,0 +1,5 @@
+#include "game/ui/dialogs/ChoiceSkillDialogMediator.h"
+
+void ChoiceSkillDialogMediator::RegisterEvent() {
+  // The listeners come with the skill dialogs.
+}

@@ -1,0 +1,5 @@
+#include "game/ui/dialogs/ChoiceToolsDialogMediator.h"
+
+void ChoiceToolsDialogMediator::RegisterEvent() {
+  // The listeners come with the tool-choice dialog.
+}

@@ -1,0 +1,5 @@
+#include "game/ui/dialogs/GardenDialogMediator.h"
+
+void GardenDialogMediator::RegisterEvent() {
+  // The listeners come with the garden dialogs.
+}

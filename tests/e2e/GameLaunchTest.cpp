@@ -1,0 +1,195 @@
+// Runs the built game the way a player or a script would, headless, and looks
+// at what it leaves behind: exit codes, messages and the screenshot.
+
+#include "engine/core/Color.h"
+#include "engine/render/Texture.h"
+#include "game/scenes/flow/GameScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool Near(eng::Color a, eng::Color b, float tolerance = 0.02f) {
+  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+
+class GameLaunchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static std::atomic<int> counter{0};
+    mTemp = fs::temp_directory_path() / ("zs-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::create_directories(mTemp);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(mTemp, ec);
+  }
+
+  // env: variables to set ("" unsets one).
+  RunResult Run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+    const std::string binary = fs::path(ZS_BINARY_DIR) / "zombie-survival";
+    std::vector<std::string> argv{binary};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> argp;
+    for (auto& a : argv) argp.push_back(a.data());
+    argp.push_back(nullptr);
+
+    std::map<std::string, std::string> vars;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      const auto eq = entry.find('=');
+      if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    vars["XDG_DATA_HOME"] = (mTemp / "xdg").string();  // never the real user folder
+    for (const auto& [k, v] : env) {
+      if (v.empty()) {
+        vars.erase(k);
+      } else {
+        vars[k] = v;
+      }
+    }
+    std::vector<std::string> entries;
+    for (const auto& [k, v] : vars) entries.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& e : entries) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    const fs::path outFile = mTemp / "stdout.txt";
+    const fs::path errFile = mTemp / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    RunResult result;
+    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+      ADD_FAILURE() << "cannot start " << binary << ": " << std::strerror(spawned);
+      return result;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.out = ReadAll(outFile);
+    result.err = ReadAll(errFile);
+    return result;
+  }
+
+  fs::path mTemp;
+};
+
+}  // namespace
+
+TEST_F(GameLaunchTest, HeadlessRunShowsTheWelcomeScreen) {
+  const fs::path shot = mTemp / "shot.png";
+  const fs::path data = mTemp / "data";
+  const RunResult run =
+      Run({"--headless", "--frames", "5", "--screenshot", shot.string(), "--data-dir", data.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  auto image = eng::Texture::LoadFile(shot, "shot");
+  ASSERT_NE(image, nullptr);
+  ASSERT_EQ(image->width(), 1280);
+  ASSERT_EQ(image->height(), 720);
+  for (auto [x, y] : {std::pair{0, 0}, {1279, 0}, {0, 719}, {1279, 719}, {640, 100}, {640, 620}}) {
+    EXPECT_TRUE(Near(image->GetPixel(x, y), WELCOME_BACKGROUND_COLOR)) << x << "," << y;
+  }
+  // The title sits in the middle: text pixels there, none far above or below.
+  int title = 0;
+  int elsewhere = 0;
+  for (int y = 0; y < 720; y += 2) {
+    for (int x = 0; x < 1280; x += 2) {
+      const bool text = !Near(image->GetPixel(x, y), WELCOME_BACKGROUND_COLOR);
+      if (y > 300 && y < 420 && x > 240 && x < 1040) {
+        title += text ? 1 : 0;
+      } else {
+        elsewhere += text ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(title, 500);
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_TRUE(fs::is_directory(data));
+  EXPECT_FALSE(fs::exists(mTemp / "xdg" / "zombie-survival"));
+}
+
+TEST_F(GameLaunchTest, BadCommandLineExitsTwoWithUsage) {
+  const RunResult run = Run({"--headless", "--frobnicate"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("--frobnicate"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--headless"), std::string::npos) << "usage expected: " << run.err;
+}
+
+TEST_F(GameLaunchTest, HelpPrintsUsageAndExitsZero) {
+  const RunResult run = Run({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.out.find("--screenshot"), std::string::npos) << run.out;
+}
+
+TEST_F(GameLaunchTest, ScriptedQuitEndsTheRunBeforeTheFrameBudget) {
+  const fs::path script = mTemp / "quit.txt";
+  std::ofstream(script) << "# leave at once\n3 key Escape\n4 quit\n";
+  const fs::path shot = mTemp / "shot.png";
+  const RunResult run = Run({"--headless", "--frames", "100000", "--script", script.string(), "--screenshot",
+                             shot.string(), "--data-dir", (mTemp / "data").string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(fs::exists(shot));
+}
+
+TEST_F(GameLaunchTest, BadScriptExitsTwoNamingTheLine) {
+  const fs::path script = mTemp / "bad.txt";
+  std::ofstream(script) << "0 tap 10 10\n5 teleport 1 2\n";
+  const RunResult run =
+      Run({"--headless", "--frames", "5", "--script", script.string(), "--data-dir", (mTemp / "data").string()});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("bad.txt:2: unknown action \"teleport\""), std::string::npos) << run.err;
+}
+
+TEST_F(GameLaunchTest, UnwritableScreenshotExitsFour) {
+  const RunResult run = Run({"--headless", "--frames", "2", "--screenshot", (mTemp / "missing" / "shot.png").string(),
+                             "--data-dir", (mTemp / "data").string()});
+  EXPECT_EQ(run.exitCode, 4);
+  EXPECT_NE(run.err.find("shot.png"), std::string::npos) << run.err;
+}
+
+TEST_F(GameLaunchTest, WindowWithoutADisplayExitsThreeWithAdvice) {
+  const RunResult run = Run({"--frames", "2", "--data-dir", (mTemp / "data").string()},
+                            {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_NE(run.err.find("No display available: run with --headless, or use scripts/play which handles this"),
+            std::string::npos)
+      << run.err;
+}
