@@ -5,6 +5,8 @@
 #include "engine/app/Settings.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "game/GameMediators.h"
+#include "game/framework/FrameworkComponents.h"
 #include "game/scenes/flow/GameScenes.h"
 
 #include <cstdint>
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
   }
 
   eng::RegisterEngineComponents();
+  RegisterFrameworkComponents();
+  RegisterGameMediatorFactories();
 
   return eng::AppRunner::Run(*options, [] {
     RegisterGameScenes();

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
+#include "game/framework/QuillframeInitHelper.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ namespace {
 constexpr float WELCOME_ORTHOGRAPHIC_SIZE = 3.6f;
 
 void BuildWelcome(eng::Scene&) {
+  // The framework boot must be the first thing of the first scene to wake.
+  eng::GameObject::Create("QuillframeInitHelper")->AddComponent<QuillframeInitHelper>();
+
   auto* cameraObject = eng::GameObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -29,7 +33,7 @@ void BuildWelcome(eng::Scene&) {
   text->SetAnchor(eng::TextAnchor::MiddleCenter);
 }
 
-// Filled in by the issues that build each scene.
+// Scenes still without content.
 void BuildEmpty(eng::Scene&) {}
 
 }  // namespace
