@@ -49,7 +49,7 @@ std::filesystem::path DefaultContentPath() {
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     for (auto dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-      if (std::filesystem::is_directory(dir / "content" / "Resources", ec)) return dir / "content";
+      if (std::filesystem::is_regular_file(dir / "content" / "settings.json", ec)) return dir / "content";
       if (dir == dir.root_path()) break;
     }
   }
