@@ -25,6 +25,16 @@ Vector2 AnchorPivot(TextAnchor anchor) {
 
 }  // namespace
 
+bool TextAnchorFromName(std::string_view name, TextAnchor& out) {
+  for (size_t i = 0; i < ANCHOR_NAMES.size(); ++i) {
+    if (ANCHOR_NAMES[i] == name) {
+      out = static_cast<TextAnchor>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
 const std::shared_ptr<Font>& TextRenderer::CurrentFont() const {
   const std::string file = mFontFile.empty() ? Font::DefaultPath().string() : mFontFile;
   const std::string key = file + "@" + std::to_string(mFontSize);
@@ -72,13 +82,7 @@ void TextRenderer::ReadFields(const PrefabFields& fields) {
   mFontFile = fields.GetString("font", mFontFile);
   if (fields.Has("anchor")) {
     const std::string name = fields.GetString("anchor");
-    bool found = false;
-    for (size_t i = 0; i < ANCHOR_NAMES.size(); ++i) {
-      if (ANCHOR_NAMES[i] == name) {
-        mAnchor = static_cast<TextAnchor>(i);
-        found = true;
-      }
-    }
+    const bool found = TextAnchorFromName(name, mAnchor);
     if (!found) Log::Warning(fields.context() + ": unknown anchor \"" + name + "\"");
   }
   if (fields.Has("alignment")) {

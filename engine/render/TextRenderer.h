@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 
@@ -14,6 +16,10 @@ enum class TextAnchor {
   MiddleLeft, MiddleCenter, MiddleRight,
   LowerLeft, LowerCenter, LowerRight,
 };
+
+// The anchor named "UpperLeft" ... "LowerRight"; false for any other name.
+bool TextAnchorFromName(std::string_view name, TextAnchor& out);
+
 
 // Text in the world, drawn like a sprite: the glyphs are drawn fontSize pixels
 // high and laid out at 100 pixels per world unit, so text scales with the

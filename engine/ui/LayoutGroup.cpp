@@ -14,9 +14,6 @@
 namespace eng {
 
 namespace {
-constexpr std::array<std::string_view, 9> ANCHOR_NAMES{"UpperLeft",  "UpperCenter",  "UpperRight",
-                                                       "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                                       "LowerLeft",  "LowerCenter",  "LowerRight"};
 }  // namespace
 
 void LayoutGroup::Awake() { RectTransform::Of(gameObject()); }
@@ -63,13 +60,7 @@ void LayoutGroup::ReadLayoutFields(const PrefabFields& fields) {
   }
   if (fields.Has("childAlignment")) {
     const std::string name = fields.GetString("childAlignment");
-    bool found = false;
-    for (size_t i = 0; i < ANCHOR_NAMES.size(); ++i) {
-      if (ANCHOR_NAMES[i] == name) {
-        mChildAlignment = static_cast<TextAnchor>(i);
-        found = true;
-      }
-    }
+    const bool found = TextAnchorFromName(name, mChildAlignment);
     if (!found) Log::Warning(fields.context() + ": unknown childAlignment \"" + name + "\"");
   }
 }

@@ -23,9 +23,6 @@ namespace eng {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> ANCHOR_NAMES{"UpperLeft",  "UpperCenter",  "UpperRight",
-                                                       "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                                       "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 }  // namespace
 
@@ -209,13 +206,7 @@ void Text::ReadFields(const PrefabFields& fields) {
   mLineSpacing = fields.GetFloat("lineSpacing", mLineSpacing);
   if (fields.Has("alignment")) {
     const std::string name = fields.GetString("alignment");
-    bool found = false;
-    for (size_t i = 0; i < ANCHOR_NAMES.size(); ++i) {
-      if (ANCHOR_NAMES[i] == name) {
-        mAlignment = static_cast<TextAnchor>(i);
-        found = true;
-      }
-    }
+    const bool found = TextAnchorFromName(name, mAlignment);
     if (!found) Log::Warning(fields.context() + ": unknown alignment \"" + name + "\" (UpperLeft ... LowerRight)");
   }
   if (fields.Has("horizontalOverflow")) {
