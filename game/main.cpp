@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameMediators.h"
+#include "game/data/config/GlobalConfig.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/scenes/flow/GameScenes.h"
 
@@ -43,6 +44,6 @@ int main(int argc, char** argv) {
 
   return eng::AppRunner::Run(*options, [] {
     RegisterGameScenes();
-    eng::SceneManager::LoadScene(SCENE_WELCOME);
+    eng::SceneManager::LoadScene(GlobalConfig::SCENE_WELCOME);
   });
 }

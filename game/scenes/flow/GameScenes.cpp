@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
+#include "game/data/config/GlobalConfig.h"
 #include "game/framework/QuillframeInitHelper.h"
 
 namespace {
@@ -39,9 +40,10 @@ void BuildEmpty(eng::Scene&) {}
 }  // namespace
 
 void RegisterGameScenes() {
-  eng::SceneManager::RegisterScene(SCENE_WELCOME, BuildWelcome);
-  for (const char* name : {"StartCGScene", "LoadingScene", "TutorialScene", "MainScene", "StreetScene",
-                           "AirportScene", "StoryScene", "VaultScene", "MapScene"}) {
+  eng::SceneManager::RegisterScene(GlobalConfig::SCENE_WELCOME, BuildWelcome);
+  for (const char* name : {GlobalConfig::SCENE_CG, GlobalConfig::SCENE_LOADING, GlobalConfig::SCENE_TUTORIAL,
+                           GlobalConfig::SCENE_MAIN, GlobalConfig::SCENE_STREET, GlobalConfig::SCENE_AIRPORT,
+                           GlobalConfig::SCENE_FINISH, GlobalConfig::SCENE_VAULT, "MapScene"}) {
     eng::SceneManager::RegisterScene(name, BuildEmpty);
   }
 }

@@ -2,8 +2,6 @@
 
 #include "engine/core/Color.h"
 
-// The game's scenes by name. "Welcome" is the first one loaded.
-inline constexpr const char* SCENE_WELCOME = "Welcome";
 inline constexpr eng::Color WELCOME_BACKGROUND_COLOR = eng::Color::FromBytes(22, 26, 30);
 inline constexpr const char* WELCOME_TITLE = "Zombie Survival";
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "game/framework/QFABManger.h"
 #include "game/framework/QFTimeScale.h"
 #include "game/framework/QFUUID.h"
 #include "game/framework/QuillframeFacade.h"
@@ -26,6 +27,7 @@ class FrameworkTest : public ::testing::Test {
     // First, so that tearing the old world down neither wipes the bus nor
     // makes a new facade.
     QuillframeFacade::ResetForTests();
+    QFABManger::ResetForTests();
     zs::test::ResetEngineForNewProcess();
     QFTimeScale::ResetInstance();
     QFUUID::ResetInstance();

@@ -1,0 +1,119 @@
+#include "game/data/records/RecordJson.h"
+
+#include "engine/core/Log.h"
+
+#include <cmath>
+#include <limits>
+
+const RecordJson::Json* RecordJson::Find(const Json& json, const char* key) const {
+  if (!json.is_object()) return nullptr;
+  auto it = json.find(key);
+  if (it == json.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
+void RecordJson::LogBadValue(const char* key, std::string_view why) const {
+  eng::Log::Error(mRecord + " \"" + key + "\": " + std::string(why));
+}
+
+int RecordJson::Int(const Json& json, const char* key, int fallback) const {
+  const Json* v = Find(json, key);
+  if (v == nullptr) return fallback;
+  if (v->is_number_integer()) {
+    const long long n = v->get<long long>();
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+    LogBadValue(key, "integer out of range");
+    return fallback;
+  }
+  if (v->is_number_float()) {
+    // Whole numbers written as floats by another writer still read.
+    const double d = v->get<double>();
+    if (std::isfinite(d) && d == std::floor(d) && std::abs(d) <= std::numeric_limits<int>::max()) return static_cast<int>(d);
+  }
+  LogBadValue(key, "not an integer");
+  return fallback;
+}
+
+long long RecordJson::Long(const Json& json, const char* key, long long fallback) const {
+  const Json* v = Find(json, key);
+  if (v == nullptr) return fallback;
+  if (v->is_number_integer()) return v->get<long long>();
+  LogBadValue(key, "not an integer");
+  return fallback;
+}
+
+float RecordJson::Float(const Json& json, const char* key, float fallback) const {
+  return static_cast<float>(Double(json, key, fallback));
+}
+
+double RecordJson::Double(const Json& json, const char* key, double fallback) const {
+  const Json* v = Find(json, key);
+  if (v == nullptr) return fallback;
+  if (v->is_number()) {
+    const double d = v->get<double>();
+    if (std::isfinite(d)) return d;
+  }
+  LogBadValue(key, "not a number");
+  return fallback;
+}
+
+bool RecordJson::Bool(const Json& json, const char* key, bool fallback) const {
+  const Json* v = Find(json, key);
+  if (v == nullptr) return fallback;
+  if (v->is_boolean()) return v->get<bool>();
+  LogBadValue(key, "not a boolean");
+  return fallback;
+}
+
+std::string RecordJson::String(const Json& json, const char* key, const std::string& fallback) const {
+  const Json* v = Find(json, key);
+  if (v == nullptr) return fallback;
+  if (v->is_string()) return v->get<std::string>();
+  LogBadValue(key, "not a string");
+  return fallback;
+}
+
+int RecordJson::Count(const Json& json, const char* key, int fallback) const {
+  const int n = Int(json, key, fallback);
+  if (n >= 0) return n;
+  LogBadValue(key, "negative count");
+  return fallback;
+}
+
+int RecordJson::Index(const Json& json, const char* key, int size, int fallback) const {
+  const int n = Int(json, key, fallback);
+  if (n == fallback || (n >= 0 && n < size)) return n;
+  LogBadValue(key, "index out of range");
+  return fallback;
+}
+
+const RecordJson::Json* RecordJson::Object(const Json& json, const char* key) const {
+  const Json* v = Find(json, key);
+  if (v == nullptr) return nullptr;
+  if (v->is_object()) return v;
+  LogBadValue(key, "not an object");
+  return nullptr;
+}
+
+const RecordJson::Json* RecordJson::Array(const Json& json, const char* key) const {
+  const Json* v = Find(json, key);
+  if (v == nullptr) return nullptr;
+  if (v->is_array()) return v;
+  LogBadValue(key, "not an array");
+  return nullptr;
+}
+
+RecordJson::Json RecordJson::Vector3ToJson(const eng::Vector3& v) {
+  Json out = Json::object();
+  if (v.x != 0.0f) out["x"] = v.x;
+  if (v.y != 0.0f) out["y"] = v.y;
+  if (v.z != 0.0f) out["z"] = v.z;
+  return out;
+}
+
+eng::Vector3 RecordJson::Vector3(const Json& json, const char* key) const {
+  const Json* v = Object(json, key);
+  if (v == nullptr) return {};
+  RecordJson inner(mRecord + "." + key);
+  return {inner.Float(*v, "x", 0.0f), inner.Float(*v, "y", 0.0f), inner.Float(*v, "z", 0.0f)};
+}

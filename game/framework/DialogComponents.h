@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the dialog components with the object-template reader.
+void RegisterDialogComponents();

@@ -1,0 +1,3 @@
+#include "game/framework/WidgetComponents.h"
+
+void RegisterWidgetComponents() {}

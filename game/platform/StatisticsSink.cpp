@@ -1,0 +1,19 @@
+#include "game/platform/StatisticsSink.h"
+
+#include "game/platform/JsonLinesStatisticsSink.h"
+
+namespace {
+std::unique_ptr<StatisticsSink>& Slot() {
+  static std::unique_ptr<StatisticsSink> sink;
+  return sink;
+}
+}  // namespace
+
+StatisticsSink& StatisticsSink::Current() {
+  if (!Slot()) Slot() = std::make_unique<JsonLinesStatisticsSink>();
+  return *Slot();
+}
+
+void StatisticsSink::SetCurrent(std::unique_ptr<StatisticsSink> sink) { Slot() = std::move(sink); }
+
+void StatisticsSink::ResetForTests() { Slot().reset(); }
