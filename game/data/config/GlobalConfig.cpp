@@ -57,7 +57,8 @@ std::string ReadName(const char* key, const char* fallback) {
   if (!eng::Settings::Has(key)) return fallback;
   std::string value = eng::Settings::GetString(key, fallback);
   if (value.empty()) {
-    WarnUnusable(key, "is empty", "\"" + std::string(fallback) + "\"");
+    std::string quoted = std::string(1, '"').append(fallback).append(1, '"');
+    WarnUnusable(key, "is empty", quoted);
     return fallback;
   }
   return value;
