@@ -34,6 +34,12 @@ void Toggle::SetGraphic(Graphic* graphic) {
 }
 
 void Toggle::SetToggleTransition(ToggleTransition transition) {
+  // Like Selectable::SetTransition: a check mark no longer faded is shown as it is.
+  if (transition == ToggleTransition::None && mToggleTransition == ToggleTransition::Fade && mGraphic) {
+    Color tint = mGraphic->tintColor();
+    tint.a = 1.0f;
+    mGraphic->SetTintColor(tint);
+  }
   mToggleTransition = transition;
   ShowCheckMark();
 }

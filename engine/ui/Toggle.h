@@ -13,7 +13,8 @@ class ToggleGroup;
 // every change. In a ToggleGroup, turning one toggle on turns the group's
 // other toggles off (each of them reporting its own change), and when the
 // group does not allow switching off, the last toggle on cannot be turned off.
-// With the Fade transition the check mark graphic shows exactly when on.
+// With the Fade transition the check mark graphic shows exactly when on;
+// switching to None shows it again whatever the value.
 class Toggle final : public Selectable {
  public:
   enum class ToggleTransition { None, Fade };

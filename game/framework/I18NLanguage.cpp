@@ -1,0 +1,18 @@
+#include "game/framework/I18NLanguage.h"
+
+#include <utility>
+
+namespace {
+
+std::string& Storage() {
+  static std::string language = I18NLanguage::DEFAULT_LANGUAGE;
+  return language;
+}
+
+}  // namespace
+
+const std::string& I18NLanguage::Current() { return Storage(); }
+
+void I18NLanguage::Set(std::string code) { Storage() = std::move(code); }
+
+void I18NLanguage::ResetForTests() { Storage() = DEFAULT_LANGUAGE; }

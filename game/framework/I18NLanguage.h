@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The language the player reads ("ZH_CN" or "EN_US"), as the account record
+// sets it. Localised pictures and fonts follow it; the text tables have their
+// own current language (QFI18NManger::SwitchLanguage).
+class I18NLanguage {
+ public:
+  static constexpr const char* DEFAULT_LANGUAGE = "EN_US";
+
+  static const std::string& Current();
+  static void Set(std::string code);
+  // Tests: back to DEFAULT_LANGUAGE, as in a new process.
+  static void ResetForTests();
+};
