@@ -54,4 +54,8 @@ int QFUUID::GetIntUID() {
   return index;
 }
 
+void QFUUID::EnsureIntUIDAbove(int uid) {
+  if (uid > index) index = uid;
+}
+
 void QFUUID::Initialize() { index = eng::Random::Range(0, 9999); }

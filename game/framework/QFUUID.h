@@ -15,6 +15,9 @@ class QFUUID {
   std::string GetShortUID();
   // The next integer id of this process, from 1.
   int GetIntUID();
+  // Moves the integer ids past uid, so that ids read back from a save are
+  // never handed out again; never moves them back.
+  void EnsureIntUIDAbove(int uid);
   // Starts the integer ids at a random point (0 to 9998); nothing calls it.
   void Initialize();
 
