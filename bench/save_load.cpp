@@ -1,0 +1,102 @@
+// Save and load of a full late-game run: every tile group holds buildings
+// that were all visited, each with its chests, zombies, doors and lights
+// recorded, and most of the map cleared of fog.
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SaveStore.h"
+#include "game/data/config/GlobalConfig.h"
+#include "game/data/records/VoManger.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int BUILDINGS = 90;            // a full 30 by 20 map
+constexpr int OBJECT_COPIES = 6;         // each recorded object of the sample building, times this
+
+// The golden state's building list grown into a late-game map.
+nlohmann::ordered_json LateGameState() {
+  std::ifstream in(ZS_SOURCE_DIR "/tests/fixtures/records/GoldenSave.json");
+  nlohmann::ordered_json root = nlohmann::ordered_json::parse(in);
+  nlohmann::ordered_json& map = root["b"];
+  const nlohmann::ordered_json sample = map["a"][0];
+  map["a"] = nlohmann::ordered_json::array();
+  for (int i = 0; i < BUILDINGS; ++i) {
+    nlohmann::ordered_json building = sample;
+    building["i"] = i % 30;
+    building["j"] = i / 30 * 6;
+    for (const char* list : {"b", "c"}) {
+      if (!building.contains(list)) continue;
+      nlohmann::ordered_json grown = nlohmann::ordered_json::array();
+      for (int copy = 0; copy < OBJECT_COPIES; ++copy) {
+        for (nlohmann::ordered_json object : building[list]) {
+          object["basic_d"] = object.value("basic_d", "") + "_" + std::to_string(copy);
+          grown.push_back(std::move(object));
+        }
+      }
+      building[list] = std::move(grown);
+    }
+    map["a"].push_back(std::move(building));
+  }
+  nlohmann::ordered_json fog = nlohmann::ordered_json::array();
+  for (int x = 0; x < 30; ++x) {
+    for (int y = 0; y < 16; ++y) fog.push_back({{"x", x}, {"y", y}});
+  }
+  map["e"] = std::move(fog);
+  return root;
+}
+
+class SaveLoadFixture {
+ public:
+  SaveLoadFixture() {
+    mFolder = fs::temp_directory_path() / "zs-bench-save-load";
+    fs::remove_all(mFolder);
+    fs::create_directories(mFolder);
+    eng::Application::SetPersistentDataPath(mFolder);
+    eng::Log::SetConsoleEnabled(false);
+    GlobalConfig::SetPlayerId("bench-player");
+    VoManger::instance().FromJsonObject(LateGameState());
+  }
+  ~SaveLoadFixture() {
+    VoManger::ResetInstance();
+    fs::remove_all(mFolder);
+  }
+  std::uintmax_t FileSize() const { return fs::file_size(mFolder / VoManger::SAVE_FILE_NAME); }
+
+ private:
+  fs::path mFolder;
+};
+
+void BM_SaveLateGameRun(benchmark::State& state) {
+  SaveLoadFixture fixture;
+  for (auto _ : state) VoManger::instance().Save();
+  state.counters["file_bytes"] = static_cast<double>(fixture.FileSize());
+}
+BENCHMARK(BM_SaveLateGameRun)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLateGameRun(benchmark::State& state) {
+  SaveLoadFixture fixture;
+  VoManger::instance().Save();
+  for (auto _ : state) {
+    state.PauseTiming();
+    VoManger::ResetInstance();
+    GlobalConfig::SetPlayerId("bench-player");
+    // A new process derives the key again.
+    eng::SaveStore::ResetForTests();
+    state.ResumeTiming();
+    VoManger::LoadOrInitNew();
+  }
+  state.counters["file_bytes"] = static_cast<double>(fixture.FileSize());
+}
+BENCHMARK(BM_LoadLateGameRun)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
