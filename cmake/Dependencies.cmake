@@ -18,3 +18,6 @@ endif()
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# protobuf 3.21 ships no CMake config: CMake's own FindProtobuf module gives
+# protobuf::libprotobuf, protobuf::protoc and protobuf_generate().
+find_package(Protobuf REQUIRED)

@@ -8,6 +8,7 @@
 #include "game/GameMediators.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/FrameworkComponents.h"
+#include "game/net/NetComponents.h"
 #include "game/scenes/flow/GameScenes.h"
 
 #include <cstdint>
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
 
   eng::RegisterEngineComponents();
   RegisterFrameworkComponents();
+  RegisterNetComponents();
   RegisterGameMediatorFactories();
 
   return eng::AppRunner::Run(*options, [] {
