@@ -6,6 +6,7 @@ find_package(SDL2_ttf REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(fmt REQUIRED)
+find_package(box2d 2.4 REQUIRED)  # target box2d::box2d
 find_package(Threads REQUIRED)
 
 if(ZS_BUILD_TESTS)

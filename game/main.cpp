@@ -9,6 +9,7 @@
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/net/NetComponents.h"
+#include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/flow/GameScenes.h"
 
 #include <cstdint>
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   eng::RegisterEngineComponents();
   RegisterFrameworkComponents();
   RegisterNetComponents();
+  GameLayers::Register();
   RegisterGameMediatorFactories();
 
   return eng::AppRunner::Run(*options, [] {

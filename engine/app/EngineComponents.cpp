@@ -1,6 +1,7 @@
 #include "engine/app/EngineComponents.h"
 
 #include "engine/input/InputComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
@@ -9,6 +10,7 @@ namespace eng {
 void RegisterEngineComponents() {
   RegisterRenderComponents();
   RegisterInputComponents();
+  RegisterPhysicsComponents();
   RegisterUiComponents();
 }
 

@@ -102,6 +102,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Runtime;
   friend class RuntimeState;
+  friend class ContactDispatcher;  // engine/physics: calls the collision and trigger hooks
 
   GameObject* mGameObject = nullptr;
   bool mEnabled = true;

@@ -11,6 +11,7 @@
 #include "game/data/records/MapVo.h"
 #include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoSaveWrap.h"
+#include "game/data/rules/PlayerVoHanlder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -89,6 +90,7 @@ void VoManger::InstallRecordHooks() {
   PlayerVo::Hooks hooks;
   hooks.currentPlayerVo = [] { return Slot() ? Slot()->playerVo.get() : nullptr; };
   hooks.runClockSecond = [] { return Slot() ? Slot()->gameVo->date.secondFromStart : 0; };
+  hooks.recalcuatePlayerBasicProperty = &PlayerVoHanlder::RecalcuatePlayerBasicProperty;
   PlayerVo::SetHooks(std::move(hooks));
   GardenVo::SetRunClockSecondHook([] { return Slot() ? Slot()->gameVo->date.secondFromStart : 0; });
 }

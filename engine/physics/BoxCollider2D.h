@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/physics/Collider2D.h"
+
+namespace eng {
+
+// A rectangle of size (world units before scale) centred on the offset.
+class BoxCollider2D final : public Collider2D {
+ public:
+  Vector2 size() const { return mSize; }
+  // Negative components are taken as their magnitude.
+  void SetSize(Vector2 size);
+
+  // Template fields: the base's, and "size" [w, h].
+  void ReadFields(const PrefabFields& fields) override;
+  void AppendLocalPieces(std::vector<ShapePiece>& out) const override;
+
+ private:
+  Vector2 mSize{1.0f, 1.0f};
+};
+
+}  // namespace eng
