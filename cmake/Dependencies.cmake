@@ -22,3 +22,4 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # protobuf 3.21 ships no CMake config: CMake's own FindProtobuf module gives
 # protobuf::libprotobuf, protobuf::protoc and protobuf_generate().
 find_package(Protobuf REQUIRED)
+find_package(SQLite3 REQUIRED)  # the game server's store; target SQLite::SQLite3

@@ -34,6 +34,12 @@ int main(int argc, char** argv) {
   // Shipped defaults first, then the player's own settings.
   eng::Settings::LoadFile(eng::Application::contentPath() / "settings.json");
   eng::Settings::LoadFile(eng::Application::persistentDataPath() / "settings.json");
+  if (!options->serverUrl.empty()) eng::Settings::Set(GlobalConfig::SETTING_SERVER_ADDRESS, options->serverUrl);
+  // The local game server keeps its certificate in the "server" folder of the
+  // data folder; trust exactly that one unless a CA file is configured.
+  if (!eng::Settings::Has("caFile")) {
+    eng::Settings::Set("caFile", (eng::Application::persistentDataPath() / "server" / "server.crt").string());
+  }
   if (options->seed) {
     eng::Random::InitState(*options->seed);
   } else if (eng::Settings::Has("seed")) {

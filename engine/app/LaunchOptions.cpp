@@ -79,6 +79,13 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         return std::nullopt;
       }
       o.dataDir = value;
+    } else if (flag == "--server") {
+      if (!takeValue()) return std::nullopt;
+      if (value.rfind("https://", 0) != 0) {
+        error = "--server needs an https address, got \"" + value + "\"";
+        return std::nullopt;
+      }
+      o.serverUrl = value;
     } else if (flag == "--seed") {
       if (!takeValue()) return std::nullopt;
       uint32_t seed = 0;
@@ -103,6 +110,7 @@ std::string LaunchOptions::Usage() {
          "  --script FILE      play scripted input from FILE\n"
          "  --screenshot FILE  write a PNG of the last frame to FILE\n"
          "  --data-dir DIR     keep saves and settings in DIR\n"
+         "  --server URL       send game-server requests to URL (https)\n"
          "  --seed N           seed the random numbers with N\n"
          "  --help             show this text\n";
 }

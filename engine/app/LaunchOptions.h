@@ -9,7 +9,7 @@ namespace eng {
 
 // The game's command line:
 //   zombie-survival [--headless] [--frames N] [--fixed-dt S] [--script FILE]
-//                   [--screenshot FILE] [--data-dir DIR] [--seed N] [--help]
+//                   [--screenshot FILE] [--data-dir DIR] [--server URL] [--seed N] [--help]
 struct LaunchOptions {
   bool headless = false;
   int frames = -1;       // stop after this many frames; -1 runs until quit
@@ -17,6 +17,7 @@ struct LaunchOptions {
   std::string scriptFile;
   std::string screenshotFile;  // written after the last frame
   std::string dataDir;
+  std::string serverUrl;  // the "serverAddress" setting for this run
   std::optional<uint32_t> seed;
   bool help = false;
 

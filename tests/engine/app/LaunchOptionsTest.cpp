@@ -9,7 +9,8 @@ using eng::LaunchOptions;
 TEST(LaunchOptions, ParsesEveryFlag) {
   std::string error;
   auto o = LaunchOptions::Parse({"--headless", "--frames", "12", "--fixed-dt=0.05", "--script", "in.txt",
-                                 "--screenshot", "out.png", "--data-dir", "/tmp/d", "--seed", "42"},
+                                 "--screenshot", "out.png", "--data-dir", "/tmp/d", "--seed", "42",
+                                 "--server", "https://127.0.0.1:9000/game"},
                                 error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -18,6 +19,7 @@ TEST(LaunchOptions, ParsesEveryFlag) {
   EXPECT_EQ(o->scriptFile, "in.txt");
   EXPECT_EQ(o->screenshotFile, "out.png");
   EXPECT_EQ(o->dataDir, "/tmp/d");
+  EXPECT_EQ(o->serverUrl, "https://127.0.0.1:9000/game");
   ASSERT_TRUE(o->seed);
   EXPECT_EQ(*o->seed, 42u);
 }
@@ -55,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LaunchOptionsBad,
                                            BadCase{{"--seed", "99999999999"}, "whole number"},
                                            BadCase{{"--headless=yes"}, "takes no value"},
                                            BadCase{{"--script="}, "needs a path"},
+                                           BadCase{{"--server", "http://127.0.0.1:8080/game"}, "https address"},
                                            BadCase{{"--fly"}, "unknown option"}));
 
 }  // namespace

@@ -146,7 +146,8 @@ TEST_F(VoMangerTest, TheFileShowsNoIdOrJson) {
   VoManger::instance().Save();
   const std::string bytes = FileBytes();
   ASSERT_FALSE(bytes.empty());
-  for (const char* text : {"playerID", "player-A", "Item5001", "{\"", "version"}) {
+  // Texts long enough never to turn up by chance in ciphertext.
+  for (const char* text : {"playerID", "player-A", "Item5001", "\"version\"", "Item4001"}) {
     EXPECT_EQ(bytes.find(text), std::string::npos) << text;
   }
 }
