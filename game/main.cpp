@@ -6,9 +6,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameMediators.h"
+#include "game/GamePlatformServices.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/net/NetComponents.h"
+#include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/flow/GameScenes.h"
 
@@ -49,8 +51,10 @@ int main(int argc, char** argv) {
   eng::RegisterEngineComponents();
   RegisterFrameworkComponents();
   RegisterNetComponents();
+  RegisterGameDialogComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
+  InstallGamePlatformServices();
 
   return eng::AppRunner::Run(*options, [] {
     RegisterGameScenes();

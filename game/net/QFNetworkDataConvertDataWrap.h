@@ -1,0 +1,4 @@
+#pragma once
+
+// A record of the dormant converter; it has no fields.
+class QFNetworkDataConvertDataWrap {};

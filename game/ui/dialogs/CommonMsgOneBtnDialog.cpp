@@ -1,0 +1,37 @@
+#include "game/ui/dialogs/CommonMsgOneBtnDialog.h"
+
+#include "engine/res/PrefabFields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ui/dialogs/DialogUtils.h"
+
+namespace {
+
+constexpr const char* WHO = "CommonMsgOneBtnDialog";
+
+}  // namespace
+
+void CommonMsgOneBtnDialog::OnShow(const std::any& a1, const std::any& a2, const std::any& a3) {
+  mMessage = DialogUtils::ReadText(a1, WHO);
+  mCaption = DialogUtils::ReadText(a2, WHO);
+  mFinishCallback = DialogUtils::ReadAction(a3, WHO);
+  if (eng::Text* label = msgTF.get()) label->SetText(mMessage);
+  if (eng::Text* label = btnTF.get()) label->SetText(mCaption);
+}
+
+void CommonMsgOneBtnDialog::OnClickOkBtn() {
+  // A copy: the action may show this box again, which replaces the stored one.
+  const Action action = mFinishCallback;
+  DialogUtils::RunAction(action, WHO);
+  Close();
+}
+
+void CommonMsgOneBtnDialog::Awake() {
+  DialogUtils::BindButton(mOkBtn.get(), *this, &CommonMsgOneBtnDialog::OnClickOkBtn);
+}
+
+void CommonMsgOneBtnDialog::ReadDialogFields(const eng::PrefabFields& fields) {
+  if (fields.Has("msgTF")) msgTF = DialogUtils::FindComponent<eng::Text>(fields, "msgTF");
+  if (fields.Has("btnTF")) btnTF = DialogUtils::FindComponent<eng::Text>(fields, "btnTF");
+  if (fields.Has("okBtn")) mOkBtn = DialogUtils::FindComponent<eng::Button>(fields, "okBtn");
+}

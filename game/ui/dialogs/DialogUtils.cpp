@@ -1,0 +1,39 @@
+#include "game/ui/dialogs/DialogUtils.h"
+
+#include "engine/core/Log.h"
+
+#include <cstddef>
+#include <exception>
+
+std::string DialogUtils::ReadText(const std::any& arg, std::string_view who) {
+  if (const auto* text = std::any_cast<std::string>(&arg)) return *text;
+  eng::Log::Error(std::string(who) + ": expected a text argument, got " +
+                  (arg.has_value() ? std::string(arg.type().name()) : std::string("nothing")));
+  return {};
+}
+
+DialogUtils::Action DialogUtils::ReadAction(const std::any& arg, std::string_view who) {
+  if (!arg.has_value()) return {};
+  if (const auto* action = std::any_cast<Action>(&arg)) return *action;
+  if (const auto* function = std::any_cast<void (*)()>(&arg)) return *function ? Action(*function) : Action();
+  if (std::any_cast<std::nullptr_t>(&arg)) return {};
+  eng::Log::Error(std::string(who) + ": an action must be passed as std::function<void()>, got " +
+                  arg.type().name() + "; the button will only close the dialog");
+  return {};
+}
+
+void DialogUtils::RunAction(const Action& action, std::string_view who) {
+  if (!action) return;
+  try {
+    action();
+  } catch (const std::exception& e) {
+    eng::Log::Error(std::string(who) + ": the button's action threw: " + e.what());
+  } catch (...) {
+    eng::Log::Error(std::string(who) + ": the button's action threw");
+  }
+}
+
+void DialogUtils::LogMissingComponent(const eng::PrefabFields& fields, std::string_view key) {
+  eng::Log::Warning(fields.context() + ": the object named by \"" + std::string(key) +
+                    "\" lacks the component this dialog needs");
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/res/PrefabFields.h"
+#include "engine/ui/Button.h"
+
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Shared plumbing of the game's dialogs: reading show arguments out of
+// std::any, finding the widgets a template names, and hooking buttons to
+// handlers that stop firing once the dialog is gone.
+class DialogUtils {
+ public:
+  using Action = std::function<void()>;
+
+  // A text argument (the dialog manager stores literals and char pointers
+  // as std::string). Anything else is logged under who and gives "".
+  static std::string ReadText(const std::any& arg, std::string_view who);
+
+  // An action argument: a std::function<void()> (an empty one means none), a
+  // plain function pointer, nullptr or an empty std::any (none). A value of
+  // any other type, such as a bare lambda, cannot be called through
+  // std::any: it is logged under who and gives none.
+  static Action ReadAction(const std::any& arg, std::string_view who);
+
+  // The component T on the object whose template path is stored under key;
+  // null when the key is absent, and logged when the object has no T.
+  template <class T>
+  static T* FindComponent(const eng::PrefabFields& fields, std::string_view key) {
+    if (!fields.Has(key)) return nullptr;
+    eng::GameObject* object = fields.FindObject(key);
+    T* component = object ? object->GetComponent<T>() : nullptr;
+    if (object && !component) LogMissingComponent(fields, key);
+    return component;
+  }
+
+  // Calls (owner->*handler)() on every click of button while owner lives.
+  // A null button does nothing.
+  template <class T>
+  static void BindButton(eng::Button* button, T& owner, void (T::*handler)()) {
+    if (!button) return;
+    eng::Handle<T> self(&owner);
+    button->onClick.AddListener([self, handler] {
+      if (T* target = self.get()) (target->*handler)();
+    });
+  }
+
+  // Runs action when it is set. An exception is logged under who and not
+  // passed on, so that the caller can still close its dialog.
+  static void RunAction(const Action& action, std::string_view who);
+
+  DialogUtils() = delete;
+
+ private:
+  static void LogMissingComponent(const eng::PrefabFields& fields, std::string_view key);
+};
