@@ -2,6 +2,7 @@
 
 #include "game/data/records/IJsonSerializable.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,21 @@ class VoManger : public IJsonSerializable {
   // Writes the four saved records. A store failure is logged and the game
   // goes on; a save without a player id never replaces a player's file.
   void Save();
+
+  // Starts a new run in memory (nothing is saved): fresh run, player and
+  // world map, the tools of the blackboard's slots, hero and skill effects;
+  // then the "gameStart" event and the report of the run start to the game
+  // server. Returns at once; finishCallback runs after the server's
+  // acknowledgement, never before.
+  void CreateNewGameData(std::function<void()> finishCallback);
+  // Steps of the new run, on the records it has just made.
+  void ChangePropertyByCharacter();
+  // The chosen hero skill's effect at the account's level of it. A level
+  // with no value in the skill's list (0: never learned) has no effect.
+  void AdjustSkillInfluence();
+  // num of the item with its row's durability, stacked where the item
+  // stacks. An id without an item row is refused (logged).
+  void AddItemToBag(const std::string& metaID, int num);
 
   Json ToJsonObject() const override;
   void FromJsonObject(const Json& json) override;
