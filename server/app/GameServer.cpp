@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "game/net/GameFrameCodec.h"
 
+#include <algorithm>
 #include <httplib.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -120,6 +121,9 @@ struct GameServer::Impl {
     std::string reply = dispatcher->Handle(request.body, OriginFor(request));
     if (fault && fault->kind == FaultSwitch::Kind::Drop) {
       SendCut(response, std::move(reply), 0);
+    } else if (fault && fault->kind == FaultSwitch::Kind::Truncate && fault->bodyBytes >= 0) {
+      reply.resize(std::min(reply.size(), static_cast<std::size_t>(fault->bodyBytes)));
+      response.set_content(std::move(reply), OCTETS);
     } else if (fault && fault->kind == FaultSwitch::Kind::Truncate) {
       const std::size_t keep = reply.size() / 2;
       SendCut(response, std::move(reply), keep);

@@ -45,6 +45,11 @@ std::optional<std::string> FaultSwitch::Configure(std::string_view json) {
     } else if (key == "afterHandling") {
       if (!value.is_boolean()) return "\"afterHandling\" must be true or false";
       fault.afterHandling = value.get<bool>();
+    } else if (key == "bodyBytes") {
+      if (!value.is_number_integer() || value.get<std::int64_t>() < 0 || value.get<std::int64_t>() > 1000000) {
+        return "\"bodyBytes\" must be from 0 to 1000000";
+      }
+      fault.bodyBytes = static_cast<int>(value.get<std::int64_t>());
     } else if (key == "count" || key == "command" || key == "errorCode" || key == "delayMs") {
       if (!value.is_number_integer()) return "\"" + key + "\" must be a whole number";
       const auto number = value.get<std::int64_t>();
@@ -104,6 +109,7 @@ std::string FaultSwitch::Describe() const {
     out["errorCode"] = mFault->errorCode;
     out["delayMs"] = mFault->delayMs;
     out["afterHandling"] = mFault->afterHandling;
+    out["bodyBytes"] = mFault->bodyBytes;
   }
   return out.dump();
 }

@@ -17,7 +17,7 @@ class FaultSwitch {
     None,
     Drop,       // close the connection without a body
     ErrorCode,  // answer errorCode without running the command
-    Truncate,   // run the command, send only the first half of the reply
+    Truncate,   // run the command, send only the first half of the reply (or bodyBytes of it)
     Delay,      // wait delayMs, then run the command normally
   };
 
@@ -28,6 +28,9 @@ class FaultSwitch {
     std::int16_t errorCode = 0;
     int delayMs = 0;
     bool afterHandling = false;  // Drop: run the command first, so only the reply is lost
+    // Truncate: -1 closes the connection half-way through the declared body;
+    // N >= 0 sends a whole response whose body is the reply's first N bytes.
+    int bodyBytes = -1;
   };
 
   explicit FaultSwitch(bool enabled) : mEnabled(enabled) {}
@@ -36,7 +39,7 @@ class FaultSwitch {
 
   // From JSON: {"kind": "none" | "drop" | "error" | "truncate" | "delay",
   // "count": N, "command": id, "errorCode": code, "delayMs": ms,
-  // "afterHandling": bool}; missing members keep the defaults of Fault.
+  // "afterHandling": bool, "bodyBytes": N}; missing members keep the defaults of Fault.
   // Nothing, or the reason the text was refused.
   std::optional<std::string> Configure(std::string_view json);
   void Set(const Fault& fault);

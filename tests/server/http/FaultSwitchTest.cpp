@@ -46,11 +46,18 @@ TEST(FaultSwitchTest, RefusesMalformedFaultsAndKeepsThePendingOne) {
   const char* bad[] = {R"({"kind": "explode"})",          R"({"kind": "error"})",
                        R"({"kind": "drop", "count": 0})", R"({"kind": "delay", "delayMs": -5})",
                        R"({"kind": "drop", "extra": 1})", R"({"kind": "error", "errorCode": 0})",
-                       R"("drop")",                       R"({"kind": "drop", "afterHandling": 1})"};
+                       R"("drop")",                       R"({"kind": "drop", "afterHandling": 1})",
+                       R"({"kind": "truncate", "bodyBytes": -1})"};
   for (const char* json : bad) EXPECT_TRUE(faults.Configure(json)) << json;
   auto pending = faults.Take(1);
   ASSERT_TRUE(pending);
   EXPECT_EQ(pending->kind, FaultSwitch::Kind::Truncate);
+  EXPECT_EQ(pending->bodyBytes, -1);
+
+  ASSERT_FALSE(faults.Configure(R"({"kind": "truncate", "bodyBytes": 3})"));
+  pending = faults.Take(1);
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(pending->bodyBytes, 3);
 }
 
 }  // namespace
