@@ -220,6 +220,12 @@ void GameServer::Start() {
   const int threads = impl.def.threads > 0 ? impl.def.threads : 1;
   server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
   server->set_payload_max_length(MAX_BODY_BYTES);
+  // Replies are small and written in pieces: without this each waits for the
+  // client's delayed acknowledgement (about 40 ms).
+  server->set_tcp_nodelay(true);
+  // A game keeps one connection for its session; a new TLS handshake every
+  // few requests costs more than the request.
+  server->set_keep_alive_max_count(1000);
   server->Post(GAME_PATH, [&impl](const httplib::Request& q, httplib::Response& r) { impl.HandleGame(q, r); });
   server->Get(FAULT_PATH, [&impl](const httplib::Request& q, httplib::Response& r) { impl.HandleFault(q, r); });
   server->Post(FAULT_PATH, [&impl](const httplib::Request& q, httplib::Response& r) { impl.HandleFault(q, r); });

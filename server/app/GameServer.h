@@ -25,7 +25,9 @@ struct GameServerDef {
   bool enableFaults = false;
   // Unix seconds; empty: the system clock.
   std::function<std::int64_t()> clock{};
-  int threads = 8;
+  // Each keep-alive connection holds a worker while it is open, so this is
+  // also how many clients are served at once without waiting.
+  int threads = 32;
 };
 
 // The local game server over HTTPS:

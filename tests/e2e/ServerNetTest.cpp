@@ -10,27 +10,15 @@
 #include "engine/res/Resources.h"
 #include "game/GamePlatformServices.h"
 #include "game/data/config/GlobalConfig.h"
-#include "game/data/config/MetaConfigLoader.h"
-#include "game/data/records/ItemVo.h"
-#include "game/data/records/VoManger.h"
 #include "game/framework/FrameworkComponents.h"
-#include "game/framework/I18NLanguage.h"
-#include "game/framework/QFABManger.h"
 #include "game/framework/QFDialogManger.h"
-#include "game/framework/QFTimeScale.h"
-#include "game/framework/QFUUID.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/net/GameHttpRequestProxy.h"
-#include "game/net/GameLoginLogic.h"
-#include "game/net/GamePingProxy.h"
 #include "game/net/NetComponents.h"
-#include "game/net/SyncGameConfigLogicProxy.h"
-#include "game/platform/GoogleLoginManger.h"
-#include "game/platform/IADFacade.h"
 #include "game/platform/LocalAccountSignIn.h"
+#include "tests/game/GameProcessReset.h"
 #include "tests/game/net/NetRequestTest.h"
 #include "tests/game/net/StartupTest.h"
-#include "tests/support/NewProcess.h"
 #include "tests/support/StepFrames.h"
 
 #include <unistd.h>
@@ -84,28 +72,9 @@ void ServerNetTest::NewProcess() {
 }
 
 void ServerNetTest::ResetGame() {
-  // The fetcher and the sign-in first: their pending callbacks reach the rest.
-  QFABManger::ResetForTests();
-  GoogleLoginManger::ResetInstance();
-  GamePingProxy::ResetForTests();
-  SyncGameConfigLogicProxy::ResetForTests();
-  GameLoginLogic::ResetForTests();
-  VoManger::ResetInstance();
-  QFUUID::ResetInstance();
-  I18NLanguage::ResetForTests();
-  IADFacade::ResetInstance();
-  ItemVo::ResetSortIndexForTests();
-  MetaConfigLoader::ResetAllForTests();
-  // Then the world, the bus going before the engine so the teardown neither
-  // wipes it nor makes a new one.
-  GameHttpRequestProxy::ResetForTests();
-  QuillframeFacade::ResetForTests();
-  zs::test::ResetEngineForNewProcess();
-  QFTimeScale::ResetInstance();
-  QFDialogManger::ResetInstance();
-  GlobalConfig::ResetForTests();
-  eng::Settings::Clear();
-  eng::Resources::Reset();
+  // The start-up chain first: its pending callbacks reach the world.
+  ResetStartupChainForNewProcess();
+  ResetNetGameForNewProcess();
   RecordingRetryDialog::shows.clear();
   RecordingRetryDialog::shown.reset();
   RecordingServerInfoDialog::shows.clear();

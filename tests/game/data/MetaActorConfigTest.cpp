@@ -1,39 +1,30 @@
 #include "game/data/config/MetaActorConfig.h"
 
 #include "game/data/config/MetaJson.h"
+#include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZS_TEST_FIXTURES) + "/config/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class MetaActorConfigTest : public ::testing::Test {
+class MetaActorConfigTest : public ConfigTableTest<MetaActorConfig> {
  protected:
   void SetUp() override {
     zs::test::ResetEngineForNewProcess();
-    MetaActorConfig::ResetInstance();
+    ConfigTableTest::SetUp();
   }
   void TearDown() override {
-    MetaActorConfig::ResetInstance();
+    ConfigTableTest::TearDown();
     zs::test::ResetEngineForNewProcess();
   }
 };
 
 TEST_F(MetaActorConfigTest, ReadsEveryColumn) {
-  MetaActorConfig::instance().Initialize(ReadFixture("ActorConfig.json"));
+  MetaActorConfig::instance().Initialize(ReadConfigFixture("ActorConfig.json"));
   const MetaActorInfo* boss = MetaActorConfig::instance().GetActorInfo("B001");
   ASSERT_NE(boss, nullptr);
   EXPECT_EQ(boss->prefabID, "Boss01");
@@ -45,7 +36,7 @@ TEST_F(MetaActorConfigTest, ReadsEveryColumn) {
 }
 
 TEST_F(MetaActorConfigTest, FirstRowWithTheIdAnswers) {
-  MetaActorConfig::instance().Initialize(ReadFixture("ActorConfig.json"));
+  MetaActorConfig::instance().Initialize(ReadConfigFixture("ActorConfig.json"));
   const MetaActorInfo* zombie = MetaActorConfig::instance().GetActorInfo("Z001");
   ASSERT_NE(zombie, nullptr);
   EXPECT_EQ(zombie, &MetaActorConfig::instance().actorList[0]);
@@ -54,7 +45,7 @@ TEST_F(MetaActorConfigTest, FirstRowWithTheIdAnswers) {
 }
 
 TEST_F(MetaActorConfigTest, MissingIdLogsTheTableTextAndGivesNothing) {
-  MetaActorConfig::instance().Initialize(ReadFixture("ActorConfig.json"));
+  MetaActorConfig::instance().Initialize(ReadConfigFixture("ActorConfig.json"));
   zs::test::LogCapture log;
   EXPECT_EQ(MetaActorConfig::instance().GetActorInfo("Z404"), nullptr);
   ASSERT_EQ(log.lines().size(), 1u) << log.Dump();

@@ -1,31 +1,18 @@
 #include "game/data/config/MetaBuildingTemplateConfig.h"
 
 #include "game/data/config/MetaJson.h"
+#include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZS_TEST_FIXTURES) + "/config/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class MetaBuildingTemplateConfigTest : public ::testing::Test {
+class MetaBuildingTemplateConfigTest : public ConfigTableTest<MetaBuildingTemplateConfig> {
  protected:
-  void SetUp() override { MetaBuildingTemplateConfig::ResetInstance(); }
-  void TearDown() override { MetaBuildingTemplateConfig::ResetInstance(); }
-  static MetaBuildingTemplateConfig& Loaded() {
-    MetaBuildingTemplateConfig::instance().Initialize(ReadFixture("TemplatePool.json"));
-    return MetaBuildingTemplateConfig::instance();
-  }
+  static MetaBuildingTemplateConfig& Loaded() { return ConfigTableTest::Loaded("TemplatePool.json"); }
 };
 
 TEST_F(MetaBuildingTemplateConfigTest, EveryRoomKnowsItsStyleAndWidthFromItsKey) {

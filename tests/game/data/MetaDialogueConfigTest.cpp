@@ -1,31 +1,18 @@
 #include "game/data/config/MetaDialogueConfig.h"
 
 #include "game/data/config/MetaJson.h"
+#include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZS_TEST_FIXTURES) + "/config/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class MetaDialogueConfigTest : public ::testing::Test {
+class MetaDialogueConfigTest : public ConfigTableTest<MetaDialogueConfig> {
  protected:
-  void SetUp() override { MetaDialogueConfig::ResetInstance(); }
-  void TearDown() override { MetaDialogueConfig::ResetInstance(); }
-  static MetaDialogueConfig& Loaded() {
-    MetaDialogueConfig::instance().Initialize(ReadFixture("DialogueConfig.json"));
-    return MetaDialogueConfig::instance();
-  }
+  static MetaDialogueConfig& Loaded() { return ConfigTableTest::Loaded("DialogueConfig.json"); }
 };
 
 TEST_F(MetaDialogueConfigTest, ATalkHasItsLinesInOrderAndItsFinishAction) {

@@ -1,43 +1,33 @@
 #include "game/data/config/MetaItemConfig.h"
 
 #include "game/data/config/MetaJson.h"
+#include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZS_TEST_FIXTURES) + "/config/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class MetaItemConfigTest : public ::testing::Test {
+class MetaItemConfigTest : public ConfigTableTest<MetaItemConfig> {
  protected:
   void SetUp() override {
     zs::test::ResetEngineForNewProcess();
-    MetaItemConfig::ResetInstance();
+    ConfigTableTest::SetUp();
   }
   void TearDown() override {
-    MetaItemConfig::ResetInstance();
+    ConfigTableTest::TearDown();
     zs::test::ResetEngineForNewProcess();
   }
 
   static MetaItemConfig& Loaded() {
     zs::test::LogCapture quiet;
-    MetaItemConfig::instance().Initialize(ReadFixture("ItemConfig.json"));
-    return MetaItemConfig::instance();
+    return ConfigTableTest::Loaded("ItemConfig.json");
   }
 };
 
@@ -115,7 +105,7 @@ TEST_F(MetaItemConfigTest, ItemListKeepsFileOrder) {
 
 TEST_F(MetaItemConfigTest, InitializeLogsTheShopArray) {
   zs::test::LogCapture log;
-  MetaItemConfig::instance().Initialize(ReadFixture("ItemConfig.json"));
+  MetaItemConfig::instance().Initialize(ReadConfigFixture("ItemConfig.json"));
   EXPECT_TRUE(log.Contains(eng::LogType::Info, "obj.shopList:[{\"ID\":\"ShopItem001\"")) << log.Dump();
 }
 

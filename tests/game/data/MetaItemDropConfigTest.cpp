@@ -4,26 +4,17 @@
 #include "game/data/config/MetaJson.h"
 #include "game/data/records/ItemVo.h"
 #include "game/framework/QFUUID.h"
+#include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NewProcess.h"
 #include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZS_TEST_FIXTURES) + "/config/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A drop table "K" of one row per weight, all in batch 1, items "I0", "I1" ...
 std::string OneBatch(const std::vector<int>& weights) {
@@ -51,7 +42,7 @@ class MetaItemDropConfigTest : public ::testing::Test {
 
   static void LoadItems() {
     zs::test::LogCapture quiet;
-    MetaItemConfig::instance().Initialize(ReadFixture("ItemConfig.json"));
+    MetaItemConfig::instance().Initialize(ReadConfigFixture("ItemConfig.json"));
   }
 
   struct Stack {
@@ -141,7 +132,7 @@ TEST_F(MetaItemDropConfigTest, EveryDrawOfABatchGivesTheFirstRowOneExtraChanceAn
 }
 
 TEST_F(MetaItemDropConfigTest, BatchesAreDrawnInTheOrderOfTheirFirstRow) {
-  MetaItemDropConfig::instance().Initialize(ReadFixture("ItemDropConfig.json"));
+  MetaItemDropConfig::instance().Initialize(ReadConfigFixture("ItemDropConfig.json"));
   const MetaItemDropInfo* info = MetaItemDropConfig::instance().GetDropInfo("Tutorial_MedicalBox1");
   ASSERT_NE(info, nullptr);
   // Batch 2 comes first in the file: its sum 3 + 7, then batch 1's 1 + 1.
@@ -196,7 +187,7 @@ TEST_F(MetaItemDropConfigTest, DrawnRowsBecomeStacksAndStackableItemsMerge) {
 
 TEST_F(MetaItemDropConfigTest, EveryDrawIsANewListOfNewStacks) {
   LoadItems();
-  MetaItemDropConfig::instance().Initialize(ReadFixture("ItemDropConfig.json"));
+  MetaItemDropConfig::instance().Initialize(ReadConfigFixture("ItemDropConfig.json"));
   auto& random = zs::test::ScriptedRandom::Install();
   random.QueueInt(0);
   auto first = MetaItemDropConfig::instance().CreateNewDropList("SkillExtraGain");
@@ -212,7 +203,7 @@ TEST_F(MetaItemDropConfigTest, EveryDrawIsANewListOfNewStacks) {
 }
 
 TEST_F(MetaItemDropConfigTest, TableWithoutRowsDrawsNothing) {
-  MetaItemDropConfig::instance().Initialize(ReadFixture("ItemDropConfig.json"));
+  MetaItemDropConfig::instance().Initialize(ReadConfigFixture("ItemDropConfig.json"));
   auto& random = zs::test::ScriptedRandom::Install();
   const MetaItemDropInfo* info = MetaItemDropConfig::instance().GetDropInfo("Empty");
   ASSERT_NE(info, nullptr);
@@ -222,7 +213,7 @@ TEST_F(MetaItemDropConfigTest, TableWithoutRowsDrawsNothing) {
 }
 
 TEST_F(MetaItemDropConfigTest, MissingKeyLogsTheTableTextAndGivesNothing) {
-  MetaItemDropConfig::instance().Initialize(ReadFixture("ItemDropConfig.json"));
+  MetaItemDropConfig::instance().Initialize(ReadConfigFixture("ItemDropConfig.json"));
   zs::test::ScriptedRandom::Install();  // any draw would fail the test
   zs::test::LogCapture log;
   EXPECT_EQ(MetaItemDropConfig::instance().GetDropInfo("Nowhere_Box"), nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/data/config/MetaJson.h"
+#include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NewProcess.h"
 #include "tests/support/ScriptedRandom.h"
@@ -9,19 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZS_TEST_FIXTURES) + "/config/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The first tile key of each template names it in these tests.
 std::vector<std::string> Names(const MetaEachMapPoolInfo& pool) {
@@ -41,7 +33,8 @@ class MetaMapPoolConfigTest : public ::testing::Test {
     MetaMapPoolConfig::ResetInstance();
   }
   static void Load() {
-    MetaMapPoolConfig::instance().Initialize(ReadFixture("BornMapPool.json"), ReadFixture("NormapMapPool.json"));
+    MetaMapPoolConfig::instance().Initialize(ReadConfigFixture("BornMapPool.json"),
+                                             ReadConfigFixture("NormapMapPool.json"));
   }
 };
 
@@ -113,10 +106,10 @@ TEST_F(MetaMapPoolConfigTest, ABadNormalPoolLeavesBothPoolsEmptyAndDrawsNothing)
   zs::test::ScriptedRandom::Install();  // fails the test if anything is drawn
   MetaMapPoolConfig& table = MetaMapPoolConfig::instance();
   const char* badNormal = R"({"allMapInfoList": [{"allTileInfoList": [{"tileX": "3"}]}]})";
-  EXPECT_THROW(table.Initialize(ReadFixture("BornMapPool.json"), badNormal), ConfigLoadError);
+  EXPECT_THROW(table.Initialize(ReadConfigFixture("BornMapPool.json"), badNormal), ConfigLoadError);
   EXPECT_TRUE(table.bornMapPool.allMapInfoList.empty());
   EXPECT_TRUE(table.normalMapPool.allMapInfoList.empty());
-  EXPECT_THROW(table.Initialize("[]", ReadFixture("NormapMapPool.json")), ConfigLoadError);
+  EXPECT_THROW(table.Initialize("[]", ReadConfigFixture("NormapMapPool.json")), ConfigLoadError);
   EXPECT_TRUE(table.normalMapPool.allMapInfoList.empty());
 }
 

@@ -1,30 +1,21 @@
 #include "game/data/config/MetaMissionItemConfig.h"
 
 #include "game/data/config/MetaJson.h"
+#include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZS_TEST_FIXTURES) + "/config/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class MetaMissionItemConfigTest : public ::testing::Test {
+class MetaMissionItemConfigTest : public ConfigTableTest<MetaMissionItemConfig> {
  protected:
   void SetUp() override {
-    MetaMissionItemConfig::ResetInstance();
-    MetaMissionItemConfig::instance().Initialize(ReadFixture("MissionItemConfig.json"));
+    ConfigTableTest::SetUp();
+    Loaded("MissionItemConfig.json");
   }
-  void TearDown() override { MetaMissionItemConfig::ResetInstance(); }
 };
 
 TEST_F(MetaMissionItemConfigTest, TheFirstRowOfAnIdIsFound) {

@@ -1,30 +1,21 @@
 #include "game/data/config/MetaNpcConfig.h"
 
 #include "game/data/config/MetaJson.h"
+#include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZS_TEST_FIXTURES) + "/config/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class MetaNpcConfigTest : public ::testing::Test {
+class MetaNpcConfigTest : public ConfigTableTest<MetaNpcConfig> {
  protected:
   void SetUp() override {
-    MetaNpcConfig::ResetInstance();
-    MetaNpcConfig::instance().Initialize(ReadFixture("NpcInfoConfig.json"));
+    ConfigTableTest::SetUp();
+    Loaded("NpcInfoConfig.json");
   }
-  void TearDown() override { MetaNpcConfig::ResetInstance(); }
   static const MetaNpcInfo& Npc01() { return *MetaNpcConfig::instance().GetNpcInfo("NPC01"); }
 };
 

@@ -1,31 +1,22 @@
 #include "game/data/config/MetaSkillConfig.h"
 
 #include "game/data/config/MetaJson.h"
+#include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZS_TEST_FIXTURES) + "/config/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class MetaSkillConfigTest : public ::testing::Test {
+class MetaSkillConfigTest : public ConfigTableTest<MetaSkillConfig> {
  protected:
   void SetUp() override {
-    MetaSkillConfig::ResetInstance();
-    MetaSkillConfig::instance().Initialize(ReadFixture("SkillConfig.json"));
+    ConfigTableTest::SetUp();
+    Loaded("SkillConfig.json");
   }
-  void TearDown() override { MetaSkillConfig::ResetInstance(); }
   static const MetaSkillConfig& Table() { return MetaSkillConfig::instance(); }
 };
 

@@ -1,30 +1,21 @@
 #include "game/data/config/MetaWorkshopConfig.h"
 
 #include "game/data/config/MetaJson.h"
+#include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZS_TEST_FIXTURES) + "/config/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class MetaWorkshopConfigTest : public ::testing::Test {
+class MetaWorkshopConfigTest : public ConfigTableTest<MetaWorkshopConfig> {
  protected:
   void SetUp() override {
-    MetaWorkshopConfig::ResetInstance();
-    MetaWorkshopConfig::instance().Initialize(ReadFixture("WorkshopConfig.json"));
+    ConfigTableTest::SetUp();
+    Loaded("WorkshopConfig.json");
   }
-  void TearDown() override { MetaWorkshopConfig::ResetInstance(); }
   static const MetaWorkshopConfig& Table() { return MetaWorkshopConfig::instance(); }
 };
 

@@ -6,6 +6,7 @@
 #include "game/data/records/PlayerVo.h"
 #include "game/framework/QFUUID.h"
 #include "game/framework/QuillframeFacade.h"
+#include "tests/game/GameProcessReset.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NewProcess.h"
 #include "tests/support/StepFrames.h"
@@ -79,8 +80,7 @@ class PlayerRecordTest : public ::testing::Test {
   }
 
   static void NewProcess() {
-    QuillframeFacade::ResetForTests();
-    zs::test::ResetEngineForNewProcess();
+    ResetGameForNewProcess();
     QFUUID::ResetInstance();
     MetaItemConfig::ResetInstance();
     ItemVo::ResetSortIndexForTests();

@@ -18,6 +18,7 @@
 #include "game/data/records/ThrowableBlockVo.h"
 #include "game/framework/QFUUID.h"
 #include "game/framework/QuillframeFacade.h"
+#include "tests/game/GameProcessReset.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NewProcess.h"
 #include "tests/support/StepFrames.h"
@@ -146,8 +147,7 @@ class RunMapRecordTest : public ::testing::Test {
   }
 
   static void NewProcess() {
-    QuillframeFacade::ResetForTests();
-    zs::test::ResetEngineForNewProcess();
+    ResetGameForNewProcess();
     QFUUID::ResetInstance();
     MetaItemConfig::ResetInstance();
     ItemVo::ResetSortIndexForTests();

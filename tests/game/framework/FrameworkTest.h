@@ -5,6 +5,7 @@
 #include "game/framework/QFTimeScale.h"
 #include "game/framework/QFUUID.h"
 #include "game/framework/QuillframeFacade.h"
+#include "tests/game/GameProcessReset.h"
 #include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +25,10 @@ class FrameworkTest : public ::testing::Test {
 
  private:
   static void NewProcess() {
-    // First, so that tearing the old world down neither wipes the bus nor
-    // makes a new facade.
-    QuillframeFacade::ResetForTests();
+    // The fetcher destroys its object, so it goes while the engine and the
+    // bus still stand.
     QFABManger::ResetForTests();
-    zs::test::ResetEngineForNewProcess();
+    ResetGameForNewProcess();
     QFTimeScale::ResetInstance();
     QFUUID::ResetInstance();
   }

@@ -14,11 +14,9 @@
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QFDialogManger.h"
-#include "game/framework/QFTimeScale.h"
 #include "game/framework/QuillframeFacade.h"
-#include "game/net/GameHttpRequestProxy.h"
 #include "game/net/NetComponents.h"
-#include "tests/support/NewProcess.h"
+#include "tests/game/GameProcessReset.h"
 #include "tests/support/StepFrames.h"
 
 #include <filesystem>
@@ -33,15 +31,7 @@ void CountHide();
 }  // namespace
 
 void NetRequestTest::NewProcess() {
-  // First, so that tearing the old world down neither wipes the bus nor makes a new facade.
-  GameHttpRequestProxy::ResetForTests();
-  QuillframeFacade::ResetForTests();
-  zs::test::ResetEngineForNewProcess();
-  QFTimeScale::ResetInstance();
-  QFDialogManger::ResetInstance();
-  GlobalConfig::ResetForTests();
-  eng::Settings::Clear();
-  eng::Resources::Reset();
+  ResetNetGameForNewProcess();
   RecordingRetryDialog::shows.clear();
   RecordingRetryDialog::shown.reset();
   showLoadingCount = 0;

@@ -7,18 +7,10 @@
 #include "engine/bundle/ContentHash.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/Resources.h"
-#include "game/data/config/MetaConfigLoader.h"
-#include "game/data/records/ItemVo.h"
-#include "game/data/records/VoManger.h"
-#include "game/framework/I18NLanguage.h"
-#include "game/framework/QFABManger.h"
-#include "game/framework/QFUUID.h"
-#include "game/net/GamePingProxy.h"
 #include "game/net/SyncGameConfigLogicProxy.h"
 #include "game/GamePlatformServices.h"
-#include "game/platform/GoogleLoginManger.h"
-#include "game/platform/IADFacade.h"
 #include "game/platform/LocalAccountSignIn.h"
+#include "tests/game/GameProcessReset.h"
 
 #include <unistd.h>
 
@@ -40,18 +32,7 @@ std::string ReadFile(const fs::path& file) {
 }  // namespace
 
 void StartupTest::ResetStartup() {
-  // The fetcher and the sign-in first: their pending callbacks reach the rest.
-  QFABManger::ResetForTests();
-  GoogleLoginManger::ResetInstance();
-  GamePingProxy::ResetForTests();
-  SyncGameConfigLogicProxy::ResetForTests();
-  GameLoginLogic::ResetForTests();
-  VoManger::ResetInstance();
-  QFUUID::ResetInstance();
-  I18NLanguage::ResetForTests();
-  IADFacade::ResetInstance();
-  ItemVo::ResetSortIndexForTests();
-  MetaConfigLoader::ResetAllForTests();
+  ResetStartupChainForNewProcess();
   RecordingServerInfoDialog::shows.clear();
   RecordingServerInfoDialog::shown.reset();
 }

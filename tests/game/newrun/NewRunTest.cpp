@@ -23,17 +23,15 @@
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/I18NLanguage.h"
 #include "game/framework/QFDialogManger.h"
-#include "game/framework/QFTimeScale.h"
 #include "game/framework/QFUUID.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/net/GameCommandId.h"
 #include "game/net/GameFrameCodec.h"
-#include "game/net/GameHttpRequestProxy.h"
 #include "game/net/NetComponents.h"
 #include "game/net/NetworkServerVerify.h"
 #include "game/net/proto/game_proto.pb.h"
 #include "game/platform/GameStatistics.h"
-#include "tests/support/NewProcess.h"
+#include "tests/game/GameProcessReset.h"
 #include "tests/support/StepFrames.h"
 
 #include <nlohmann/json.hpp>
@@ -61,12 +59,7 @@ void PrintTo(const BagEntry& entry, std::ostream* out) {
 }
 
 void NewRunTest::NewProcess() {
-  // First, so that tearing the old world down neither wipes the bus nor makes a new facade.
-  GameHttpRequestProxy::ResetForTests();
-  QuillframeFacade::ResetForTests();
-  zs::test::ResetEngineForNewProcess();
-  QFTimeScale::ResetInstance();
-  QFDialogManger::ResetInstance();
+  ResetNetGameForNewProcess();
   NetworkServerVerify::ResetInstance();
   VoManger::ResetInstance();
   GameStatistics::ResetInstance();
@@ -75,9 +68,6 @@ void NewRunTest::NewProcess() {
   QFUUID::ResetInstance();
   ItemVo::ResetSortIndexForTests();
   I18NLanguage::ResetForTests();
-  GlobalConfig::ResetForTests();
-  eng::Settings::Clear();
-  eng::Resources::Reset();
   RetryDialog::shown.reset();
 }
 

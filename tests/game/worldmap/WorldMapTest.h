@@ -8,6 +8,7 @@
 #include "game/data/records/BuildingVo.h"
 #include "game/data/records/MapVo.h"
 #include "game/framework/QuillframeFacade.h"
+#include "tests/game/GameProcessReset.h"
 #include "tests/support/NewProcess.h"
 
 #include <fmt/format.h>
@@ -105,8 +106,7 @@ class WorldMapTest : public ::testing::Test {
     eng::Log::SetConsoleEnabled(mConsoleWas);
   }
   static void NewProcess() {
-    QuillframeFacade::ResetForTests();
-    zs::test::ResetEngineForNewProcess();
+    ResetGameForNewProcess();
     MetaConfigLoader::ResetAllForTests();
   }
 
