@@ -1,22 +1,14 @@
 #include "game/data/config/MetaPrefabPath.h"
 
 #include "game/data/config/MetaJson.h"
+#include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
-
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZS_TEST_FIXTURES) + "/config/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class MetaPrefabPathTest : public ::testing::Test {
  protected:
@@ -25,7 +17,7 @@ class MetaPrefabPathTest : public ::testing::Test {
 };
 
 TEST_F(MetaPrefabPathTest, EveryNameOfPrefabPathGivesItsPath) {
-  MetaPrefabPath::instance().Initialize(ReadFixture("PrefabConfig.json"));
+  MetaPrefabPath::instance().Initialize(ReadConfigFixture("PrefabConfig.json"));
   zs::test::LogCapture log;
   const std::string* door = MetaPrefabPath::instance().GetPath("DoorLeft");
   ASSERT_NE(door, nullptr);
@@ -36,7 +28,7 @@ TEST_F(MetaPrefabPathTest, EveryNameOfPrefabPathGivesItsPath) {
 }
 
 TEST_F(MetaPrefabPathTest, AnUnknownNameLogsAndYieldsNone) {
-  MetaPrefabPath::instance().Initialize(ReadFixture("PrefabConfig.json"));
+  MetaPrefabPath::instance().Initialize(ReadConfigFixture("PrefabConfig.json"));
   zs::test::LogCapture log;
   EXPECT_EQ(MetaPrefabPath::instance().GetPath("doorleft"), nullptr);
   ASSERT_EQ(log.lines().size(), 1u) << log.Dump();
@@ -59,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Roots, MetaPrefabPathBadRootTest,
                                            R"({"PrefabPath": {"A": "Prefab/A")"));
 
 TEST_F(MetaPrefabPathTest, ASecondInitializeIsIgnored) {
-  MetaPrefabPath::instance().Initialize(ReadFixture("PrefabConfig.json"));
+  MetaPrefabPath::instance().Initialize(ReadConfigFixture("PrefabConfig.json"));
   const std::string* door = MetaPrefabPath::instance().GetPath("DoorLeft");
   zs::test::LogCapture log;
   MetaPrefabPath::instance().Initialize(R"({"PrefabPath": {"DoorLeft": "Elsewhere"}})");

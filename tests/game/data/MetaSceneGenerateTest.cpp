@@ -5,27 +5,19 @@
 #include "game/data/config/MetaJson.h"
 #include "game/data/config/MetaPrefabPath.h"
 #include "game/framework/QuillframeFacade.h"
+#include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NewProcess.h"
 #include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using BUILDING_TYPE = MetaSceneGenerateBuildingInfo::BUILDING_TYPE;
-
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ZS_TEST_FIXTURES) + "/config/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class MetaSceneGenerateTest : public ::testing::Test {
  protected:
@@ -41,7 +33,7 @@ class MetaSceneGenerateTest : public ::testing::Test {
   }
 
   static MetaSceneGenerate& Loaded() {
-    MetaSceneGenerate::instance().Initialize(ReadFixture("SceneGenerateConfig.json"));
+    MetaSceneGenerate::instance().Initialize(ReadConfigFixture("SceneGenerateConfig.json"));
     return MetaSceneGenerate::instance();
   }
 
@@ -280,7 +272,7 @@ TEST_F(MetaSceneGenerateTest, ABadMemberStopsTheLoadAndLeavesTheTableEmpty) {
 
   EXPECT_THROW(table.Initialize("{not json"), ConfigLoadError);
   // A failed load may be retried.
-  table.Initialize(ReadFixture("SceneGenerateConfig.json"));
+  table.Initialize(ReadConfigFixture("SceneGenerateConfig.json"));
   EXPECT_EQ(table.buildingList.size(), 7u);
 }
 
@@ -299,7 +291,7 @@ class MetaSceneGenerateNewRoomTest : public MetaSceneGenerateTest {
     MetaSceneGenerateTest::SetUp();
     eng::Resources::SetRoot(std::string(ZS_TEST_FIXTURES) + "/config/Resources");
     Loaded();
-    MetaPrefabPath::instance().Initialize(ReadFixture("PrefabConfig.json"));
+    MetaPrefabPath::instance().Initialize(ReadConfigFixture("PrefabConfig.json"));
   }
 };
 
