@@ -1,6 +1,11 @@
 #pragma once
 
-// Connects the layers below to the platform services that sit above them:
-// the login logic signs in through the platform's sign-in. Call once at
-// start-up, before the first scene loads.
+// Connects the layers below to the services that sit above them: the login
+// logic signs in through the platform's sign-in, and the data root reaches
+// the player rules, the world map, the statistics, the server bookkeeping
+// and the adverts. Call once at start-up, before the first scene loads.
 void InstallGamePlatformServices();
+
+// The data root's part of the above (GameRunServices), for programs and
+// tests that run the records without the platform's sign-in.
+void InstallGameRunServices();

@@ -17,3 +17,11 @@ std::shared_ptr<eng::Asset> QFResource::GetAsset(std::string_view path, const en
 void QFResource::ThrowKindMismatch(std::string_view path, const eng::Asset& cached, const char* wanted) {
   throw ResKindException("Res with path " + std::string(path) + " is a " + cached.kind() + ", not a " + wanted);
 }
+
+QFResource& QFResource::Current() {
+  if (mCurrentAccessor) return mCurrentAccessor();
+  static QFResource own;
+  return own;
+}
+
+void QFResource::SetCurrentAccessor(QFResource& (*accessor)()) { mCurrentAccessor = accessor; }

@@ -38,9 +38,16 @@ class QFResource {
 
   int GetCachedCount() const { return static_cast<int>(mCacheDic.size()); }
 
+  // The framework's cache, for code below the facade (the configuration
+  // tables, which the server links without it). The facade installs its
+  // accessor; a program without the facade gets a cache of its own.
+  static QFResource& Current();
+  static void SetCurrentAccessor(QFResource& (*accessor)());
+
  private:
   std::shared_ptr<eng::Asset> GetAsset(std::string_view path, const eng::AssetKind& kind);
   [[noreturn]] static void ThrowKindMismatch(std::string_view path, const eng::Asset& cached, const char* wanted);
 
   std::map<std::string, std::shared_ptr<eng::Asset>, std::less<>> mCacheDic;
+  static inline QFResource& (*mCurrentAccessor)() = nullptr;
 };

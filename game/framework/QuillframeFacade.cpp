@@ -16,6 +16,11 @@ std::unique_ptr<QuillframeI18NDummyWrap> QuillframeFacade::mDummyI18NWrap;
 std::unique_ptr<QFResource> QuillframeFacade::mQuitResource;
 std::unique_ptr<QFMediatorHolder> QuillframeFacade::mQuitMediatorHolder;
 
+namespace {
+// Wherever the facade is linked, code below it reads resources through it.
+[[maybe_unused]] const bool kResourceAccessorInstalled = (QFResource::SetCurrentAccessor(&QuillframeFacade::RES), true);
+}  // namespace
+
 QuillframeFacade::QuillframeFacade() = default;
 
 QuillframeFacade::~QuillframeFacade() = default;

@@ -9,7 +9,7 @@
 #include "game/net/MaskedId.h"
 #include "game/net/ThirdAccountLoginResult.h"
 #include "game/net/proto/game_proto.pb.h"
-#include "game/ui/dialogs/DialogConfig.h"
+#include "game/data/config/DialogConfig.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "tests/e2e/ServerNetTest.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/EngineComponents.h"
+#include "engine/runner/EngineComponents.h"
 #include "engine/app/Settings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/res/ComponentRegistry.h"

@@ -58,8 +58,3 @@ const MetaItemDropInfo* MetaItemDropConfig::GetDropInfo(std::string_view key) co
   return nullptr;
 }
 
-std::vector<std::shared_ptr<ItemVo>> MetaItemDropConfig::CreateNewDropList(std::string_view key) const {
-  const MetaItemDropInfo* info = GetDropInfo(key);
-  if (!info) return {};
-  return info->CreateNewDropList();
-}

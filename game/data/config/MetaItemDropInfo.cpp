@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "game/data/config/MetaItemConfig.h"
 #include "game/data/config/MetaJson.h"
-#include "game/data/records/ItemVo.h"
 
 #include <algorithm>
 #include <limits>
@@ -51,23 +50,6 @@ std::vector<const MetaItemDropBatch*> MetaItemDropInfo::DrawBatchRows() const {
     }
   }
   return drawn;
-}
-
-std::vector<std::shared_ptr<ItemVo>> MetaItemDropInfo::CreateNewDropList() const {
-  std::vector<std::shared_ptr<ItemVo>> list;
-  for (const MetaItemDropBatch* row : DrawBatchRows()) {
-    std::shared_ptr<ItemVo> stack;
-    if (MetaItemConfig::instance().IsItemCanOverlay(row->itemID)) {
-      auto it = std::find_if(list.begin(), list.end(), [&](const auto& vo) { return vo->metaID == row->itemID; });
-      if (it != list.end()) stack = *it;
-    }
-    if (!stack) {
-      stack = ItemVo::GetNewOne(row->itemID);
-      list.push_back(stack);
-    }
-    stack->num += row->num;
-  }
-  return list;
 }
 
 std::vector<int32_t> MetaItemDropInfo::GetBatchWeightSums() const {

@@ -6,7 +6,7 @@
 #include "game/data/config/MetaJson.h"
 #include "game/data/config/MetaPrefabPath.h"
 #include "game/data/config/MetaWeightedPick.h"
-#include "game/framework/QuillframeFacade.h"
+#include "game/framework/QFResource.h"
 
 std::unique_ptr<MetaSceneGenerate> MetaSceneGenerate::mInstance;
 
@@ -120,7 +120,7 @@ eng::GameObject* MetaSceneGenerate::GetNewRandomRoom(std::string_view style, int
   if (!room) return nullptr;
   const std::string* path = MetaPrefabPath::instance().GetPath(room->prefabID);
   if (!path) return nullptr;
-  std::shared_ptr<eng::Prefab> prefab = QuillframeFacade::RES().GetRes<eng::Prefab>(*path);
+  std::shared_ptr<eng::Prefab> prefab = QFResource::Current().GetRes<eng::Prefab>(*path);
   if (!prefab) return nullptr;
   return eng::Instantiate(*prefab);
 }

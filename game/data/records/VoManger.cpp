@@ -6,12 +6,12 @@
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/BlackBoardVo.h"
+#include "game/data/records/GameRunServices.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/GardenVo.h"
 #include "game/data/records/MapVo.h"
 #include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoSaveWrap.h"
-#include "game/data/rules/PlayerVoHanlder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -90,7 +90,7 @@ void VoManger::InstallRecordHooks() {
   PlayerVo::Hooks hooks;
   hooks.currentPlayerVo = [] { return Slot() ? Slot()->playerVo.get() : nullptr; };
   hooks.runClockSecond = [] { return Slot() ? Slot()->gameVo->date.secondFromStart : 0; };
-  hooks.recalcuatePlayerBasicProperty = &PlayerVoHanlder::RecalcuatePlayerBasicProperty;
+  hooks.recalcuatePlayerBasicProperty = GameRunServices::Get().recalcuatePlayerBasicProperty;
   PlayerVo::SetHooks(std::move(hooks));
   GardenVo::SetRunClockSecondHook([] { return Slot() ? Slot()->gameVo->date.secondFromStart : 0; });
 }

@@ -9,13 +9,11 @@
 #include "game/data/records/AppVo.h"
 #include "game/data/records/BlackBoardVo.h"
 #include "game/data/records/BuildingVo.h"
+#include "game/data/records/GameRunServices.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/ItemVo.h"
 #include "game/data/records/MapVo.h"
 #include "game/data/records/PlayerVo.h"
-#include "game/net/NetworkServerVerify.h"
-#include "game/platform/GameStatistics.h"
-#include "game/worldmap/GenerateMapVoHelper.h"
 
 #include <fmt/format.h>
 
@@ -95,15 +93,17 @@ void VoManger::CreateNewGameData(std::function<void()> finishCallback) {
   playerVo = std::make_shared<PlayerVo>();
   SetStartProperty(playerVo->property);
 
-  mapVo = std::make_shared<MapVo>(
-      GenerateMapVoHelper().GenerateMapVo(GlobalConfig::BIG_MAP_GROUP_NUM_X, GlobalConfig::BIG_MAP_GROUP_NUM_Y));
+  const GameRunServices& services = GameRunServices::Get();
+  mapVo = services.generateMapVo ? std::make_shared<MapVo>(services.generateMapVo(GlobalConfig::BIG_MAP_GROUP_NUM_X,
+                                                                                  GlobalConfig::BIG_MAP_GROUP_NUM_Y))
+                                 : std::make_shared<MapVo>();
   // The tutorial is entered first; it is no building of the map.
   auto tutorial = std::make_shared<BuildingVo>();
   tutorial->metaBuildingType = TUTORIAL_BUILDING_TYPE;
   mapVo->currentEnterBuildVo = std::move(tutorial);
 
-  GameStatistics::Pairs statistics;
-  NetworkServerVerify::ItemVoList takeItemVoList;
+  GameRunServices::Pairs statistics;
+  GameRunServices::ItemVoList takeItemVoList;
   for (const std::optional<std::string>& slot : blackBoard->choiceToolSelectMetaIDs) {
     if (!slot || slot->empty()) continue;
     const std::string& toolID = *slot;
@@ -131,8 +131,12 @@ void VoManger::CreateNewGameData(std::function<void()> finishCallback) {
   ChangePropertyByCharacter();
   AdjustSkillInfluence();
 
-  GameStatistics::instance().CustomEvent(GAME_START_EVENT, statistics);
-  NetworkServerVerify::instance().OnGameStart(takeItemVoList, std::move(finishCallback));
+  if (services.customEvent) services.customEvent(GAME_START_EVENT, statistics);
+  if (services.onGameStart) {
+    services.onGameStart(takeItemVoList, std::move(finishCallback));
+  } else if (finishCallback) {
+    finishCallback();
+  }
 }
 
 void VoManger::ChangePropertyByCharacter() {

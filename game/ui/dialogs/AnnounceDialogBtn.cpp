@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/framework/QFDialogManger.h"
-#include "game/ui/dialogs/DialogConfig.h"
+#include "game/data/config/DialogConfig.h"
 #include "game/ui/dialogs/DialogUtils.h"
 
 void AnnounceDialogBtn::OnClickAnnounceDialog() {

@@ -1,4 +1,4 @@
-#include "engine/app/LaunchOptions.h"
+#include "engine/runner/LaunchOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tests/engine/physics/PhysicsFixture.h"
 
-#include "engine/app/EngineComponents.h"
+#include "engine/runner/EngineComponents.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/res/ComponentRegistry.h"

@@ -1,6 +1,6 @@
 #include "game/framework/QFDialogManger.h"
 
-#include "engine/app/EngineComponents.h"
+#include "engine/runner/EngineComponents.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

@@ -1,7 +1,7 @@
 #include "tests/game/platform/PlatformTest.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/EngineComponents.h"
+#include "engine/runner/EngineComponents.h"
 #include "engine/app/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -2,8 +2,8 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/actors/HitInfoData.h"
-#include "game/actors/IAttackableObject.h"
+#include "game/data/rules/HitInfoData.h"
+#include "game/data/rules/IAttackableObject.h"
 #include "tests/game/rules/RulesTest.h"
 #include "tests/support/ScriptedRandom.h"
 

@@ -8,7 +8,7 @@
 #include "game/ui/dialogs/CDKeyDialog.h"
 #include "game/ui/dialogs/CommonMsgDialog.h"
 #include "game/ui/dialogs/CommonMsgOneBtnDialog.h"
-#include "game/ui/dialogs/DialogConfig.h"
+#include "game/data/config/DialogConfig.h"
 #include "game/ui/dialogs/LeaderboardCellRender.h"
 #include "game/ui/dialogs/LeaderboardDialog.h"
 #include "game/ui/dialogs/LoginDialog.h"

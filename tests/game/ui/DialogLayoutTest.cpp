@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/rules/RuleText.h"
 #include "game/framework/QFDialogManger.h"
-#include "game/ui/dialogs/DialogConfig.h"
+#include "game/data/config/DialogConfig.h"
 #include "tests/game/ui/UiDialogTest.h"
 #include "tests/support/StepFrames.h"
 

@@ -13,7 +13,7 @@
 #include "game/net/GameCommandId.h"
 #include "game/net/GameHttpRequestProxy.h"
 #include "game/net/proto/game_proto.pb.h"
-#include "game/ui/dialogs/DialogConfig.h"
+#include "game/data/config/DialogConfig.h"
 #include "game/ui/dialogs/LeaderboardCellRender.h"
 #include "tests/game/ui/UiDialogTest.h"
 #include "tests/support/StepFrames.h"

@@ -10,7 +10,7 @@
 #include "game/net/ThirdAccountLoginResult.h"
 #include "game/net/proto/game_proto.pb.h"
 #include "game/ui/dialogs/CommonMsgOneBtnDialog.h"
-#include "game/ui/dialogs/DialogConfig.h"
+#include "game/data/config/DialogConfig.h"
 #include "game/ui/dialogs/PCLoginDialog.h"
 #include "tests/game/ui/UiDialogTest.h"
 #include "tests/support/StepFrames.h"

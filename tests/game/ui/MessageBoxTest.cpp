@@ -11,7 +11,7 @@
 #include "game/net/GameHttpRequestProxy.h"
 #include "game/net/proto/game_proto.pb.h"
 #include "game/ui/dialogs/CommonMsgOneBtnDialog.h"
-#include "game/ui/dialogs/DialogConfig.h"
+#include "game/data/config/DialogConfig.h"
 #include "tests/game/ui/UiDialogTest.h"
 #include "tests/support/StepFrames.h"
 #include "tests/support/StepUntil.h"

@@ -1,6 +1,6 @@
 #include "tests/game/ui/UiDialogTest.h"
 
-#include "engine/app/EngineComponents.h"
+#include "engine/runner/EngineComponents.h"
 #include "engine/app/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

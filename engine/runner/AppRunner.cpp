@@ -1,7 +1,7 @@
-#include "engine/app/AppRunner.h"
+#include "engine/runner/AppRunner.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/LaunchOptions.h"
+#include "engine/runner/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputScript.h"

@@ -1,4 +1,4 @@
-#include "engine/app/EngineComponents.h"
+#include "engine/runner/EngineComponents.h"
 
 #include "engine/input/InputComponents.h"
 #include "engine/physics/PhysicsComponents.h"
