@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SaveStore.h"
+#include "game/GamePlatformServices.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/records/VoManger.h"
 
@@ -62,6 +63,7 @@ class SaveLoadFixture {
     eng::Application::SetPersistentDataPath(mFolder);
     eng::Log::SetConsoleEnabled(false);
     GlobalConfig::SetPlayerId("bench-player");
+    InstallGameRunServices();
     VoManger::instance().FromJsonObject(LateGameState());
   }
   ~SaveLoadFixture() {

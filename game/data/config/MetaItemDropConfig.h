@@ -30,7 +30,8 @@ class MetaItemDropConfig {
   const MetaItemDropInfo* GetDropInfo(std::string_view key) const;
 
   // A new list drawn from the table of key (MetaItemDropInfo::CreateNewDropList);
-  // empty, logged as an error, for a key without a table.
+  // empty, logged as an error, for a key without a table. Built with the
+  // records, like the other.
   std::vector<std::shared_ptr<ItemVo>> CreateNewDropList(std::string_view key) const;
 
   // The JSON root's member. Never resized after Initialize.

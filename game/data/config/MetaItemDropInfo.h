@@ -36,7 +36,8 @@ class MetaItemDropInfo {
   // The drawn rows as new item stacks, in draw order: a stackable item
   // (MetaItemConfig::IsItemCanOverlay) drawn again is added to the stack of
   // that id already in the list; anything else starts a new stack. Each
-  // stack's count grows by the row's num.
+  // stack's count grows by the row's num. Built with the records
+  // (data/records/MetaItemDropLists.cpp), since it makes them.
   std::vector<std::shared_ptr<ItemVo>> CreateNewDropList() const;
 
   // Sum of the weights of each batch, in batch order (after PrepareBatches).
