@@ -21,8 +21,6 @@ class Scene;
 class RuntimeState::DestroyQueue {
  public:
   explicit DestroyQueue(RuntimeState& world) : mWorld(world) {}
-  DestroyQueue(const DestroyQueue&) = delete;
-  DestroyQueue& operator=(const DestroyQueue&) = delete;
 
   // delay > 0: after that many scaled seconds; else at the end of the frame.
   void RequestDestroy(Object* object, float delay);

@@ -15,8 +15,6 @@ namespace eng {
 class RuntimeState::FramePasses {
  public:
   explicit FramePasses(RuntimeState& world) : mWorld(world) {}
-  FramePasses(const FramePasses&) = delete;
-  FramePasses& operator=(const FramePasses&) = delete;
 
   void BeginFrame(double realDeltaSeconds);
   void RunPendingStarts();

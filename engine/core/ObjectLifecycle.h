@@ -19,8 +19,6 @@ namespace eng {
 class RuntimeState::ObjectLifecycle {
  public:
   explicit ObjectLifecycle(RuntimeState& world) : mWorld(world) {}
-  ObjectLifecycle(const ObjectLifecycle&) = delete;
-  ObjectLifecycle& operator=(const ObjectLifecycle&) = delete;
 
   void OnObjectCreated(GameObject& object);
   void OnComponentAdded(Component& component);
