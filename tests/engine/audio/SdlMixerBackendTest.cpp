@@ -14,6 +14,7 @@
 // SDL opens a D-Bus connection when a subsystem starts, which libdbus keeps
 // until process exit; the leak checker is told so for this test program.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 namespace zs::test::audio {
 
