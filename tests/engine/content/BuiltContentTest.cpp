@@ -66,10 +66,10 @@ TEST_F(BuiltContentTest, RenderedSoundsLoadAndPlayOnTheDummyDevice) {
   const bool headlessWas = eng::Application::isHeadless();
   eng::Application::SetHeadless(true);
   for (const char* path : {"Sound/Fx/Beaten_01", "Sound/Fx/Weapon_ShouQiang", "Sound/Fx/ZombieAwake",
-                           "Sound/Music/MapCalm"}) {
+                           "Sound/Music/BigMap"}) {
     EXPECT_NE(eng::Resources::Load<eng::AudioClip>(path), nullptr) << path;
   }
-  eng::Audio::PlayMusic("Sound/Music/MapCalm");
+  eng::Audio::PlayMusic("Sound/Music/BigMap");
   eng::Audio::PlayEffect("Sound/Fx/Beaten_01");
   eng::Audio::PlayEffect("Sound/Fx/Weapon_ShouQiang");
   eng::Audio::PlayEffect("Sound/Fx/ZombieAwake");
