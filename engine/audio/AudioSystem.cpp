@@ -119,11 +119,24 @@ void AudioSystem::CrossFadeMusic(std::string_view clip, float seconds, bool loop
     return;
   }
   mMusic = std::string(clip);
-  const int outgoing = mCurrent;
-  const int incoming = 1 - mCurrent;
-  // A track still fading out from an earlier switch makes room at once.
-  StopVoice(incoming);
-  if (!mVoices[outgoing].clip.empty()) StartFade(outgoing, 0.0f, seconds);
+  // The new track takes a silent voice; with none free, the track still
+  // fading out from an earlier switch makes room at once.
+  int incoming = -1;
+  for (int i : {1 - mCurrent, mCurrent}) {
+    if (mVoices[i].clip.empty()) {
+      incoming = i;
+      break;
+    }
+  }
+  if (incoming < 0) {
+    incoming = 1 - mCurrent;
+    StopVoice(incoming);
+  }
+  for (int i = 0; i < AudioBackend::MUSIC_VOICES; ++i) {
+    const Voice& voice = mVoices[i];
+    const bool fadingOut = voice.fading && voice.fadeTo <= 0.0f;
+    if (i != incoming && !voice.clip.empty() && !fadingOut) StartFade(i, 0.0f, seconds);
+  }
   mCurrent = incoming;
   if (clip.empty()) return;
   if (auto found = Clip(clip)) {

@@ -118,6 +118,21 @@ TEST_F(AudioServiceTest, CrossFadeToNothingFadesOutAndStops) {
   EXPECT_EQ(Audio::music(), "");
 }
 
+TEST_F(AudioServiceTest, ANewTrackAfterAFadeToSilenceLetsTheOldOneFinishFading) {
+  Audio::PlayMusic(CALM);
+  Audio::CrossFadeMusic("", 1.0f);
+  StepFrames(5, 0.1);
+  Audio::CrossFadeMusic(TENSE, 1.0f);
+  EXPECT_EQ(mRecord->musicClip[0], CALM);
+  EXPECT_NEAR(mRecord->musicVolume[0], 0.5f, 0.02f);
+  StepFrames(3, 0.1);
+  EXPECT_NEAR(mRecord->musicVolume[0], 0.2f, 0.02f);
+  EXPECT_NEAR(mRecord->musicVolume[1], 0.3f, 0.02f);
+  StepFrames(8, 0.1);
+  EXPECT_EQ(mRecord->musicClip[0], "");
+  EXPECT_FLOAT_EQ(mRecord->musicVolume[1], 1.0f);
+}
+
 TEST_F(AudioServiceTest, CrossFadeFromSilenceFadesIn) {
   Audio::CrossFadeMusic(CALM, 1.0f);
   StepFrames(5, 0.1);
