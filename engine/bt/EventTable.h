@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/bt/Variable.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -25,6 +27,11 @@ struct EventArg {
 template <class T>
 EventArg MakeEventArg(const T& value) {
   return EventArg{typeid(T), &value};
+}
+
+// The current value of a shared variable as an argument (it must not be empty).
+inline EventArg VariableEventArg(const VariableBase& variable) {
+  return EventArg{variable.type(), variable.RawValue()};
 }
 
 using EventHandlerId = uint64_t;

@@ -102,3 +102,14 @@ TEST_F(EventTest, EventsReachAnotherObjectsTreeThroughItsComponent) {
   tree->SendEvent("ZOMBIE_FOUND_ENEMEY", Handle<GameObject>(&tree->gameObject()));
   EXPECT_EQ(got, std::vector<std::string>{"Actor"});
 }
+
+TEST_F(EventTest, ArgumentsMayComeFromSharedVariablesOfAnyType) {
+  tree->SetVariableValue("hit", Hit{40});
+  tree->SetVariableValue("who", std::string("Player"));
+  tree->RegisterEvent<Hit, std::string>("E", [this](const Hit& h, const std::string& who) {
+    got.push_back(who + std::to_string(h.attackValue));
+  });
+  const EventArg args[] = {VariableEventArg(*tree->FindVariable("hit")), VariableEventArg(*tree->FindVariable("who"))};
+  tree->SendEvent("E", std::span<const EventArg>(args));
+  EXPECT_EQ(got, std::vector<std::string>{"Player40"});
+}
