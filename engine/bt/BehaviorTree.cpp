@@ -4,7 +4,8 @@
 #include "engine/bt/Task.h"
 #include "engine/bt/TreeRunner.h"
 #include "engine/core/Log.h"
-#include "engine/res/PrefabFields.h"
+#include "engine/bt/FieldReader.h"
+#include "engine/res/PrefabFieldsJson.h"
 #include "engine/res/Resources.h"
 
 #include <fmt/format.h>
@@ -22,13 +23,31 @@ void BehaviorTree::ReadFields(const PrefabFields& fields) {
   mRestartWhenComplete = fields.GetBool("restartWhenComplete", mRestartWhenComplete);
   if (fields.Has("enabled")) SetEnabled(fields.GetBool("enabled", true));
   const std::string path = fields.GetString("asset");
-  if (path.empty()) return;
-  auto asset = Resources::Load<BehaviorTreeAsset>(path);
-  if (!asset) {
-    Log::Error(fields.context() + ": no behaviour tree \"" + path + "\"");
+  if (!path.empty()) {
+    if (auto asset = Resources::Load<BehaviorTreeAsset>(path)) {
+      SetAsset(std::move(asset));
+    } else {
+      Log::Error(fields.context() + ": no behaviour tree \"" + path + "\"");
+    }
+  }
+  // "variables": {"name": value, ...} sets variables the tree declares.
+  const auto& json = PrefabFieldsJson(fields).json();
+  auto values = json.find("variables");
+  if (values == json.end()) return;
+  if (!values->is_object()) {
+    Log::Error(fields.context() + ": \"variables\" must be an object of names and values");
     return;
   }
-  SetAsset(std::move(asset));
+  for (const auto& [name, value] : values->items()) {
+    VariableBase* variable = mVariables.Find(name);
+    std::string problem;
+    if (variable == nullptr) {
+      problem = "the tree declares no such variable";
+    } else {
+      VariableTypes::Read(VariableTypes::NameOf(variable->type()), *variable, FieldReader(&value), problem);
+    }
+    if (!problem.empty()) Log::Error(fmt::format("{}: variable \"{}\": {}", fields.context(), name, problem));
+  }
 }
 
 void BehaviorTree::SetAsset(std::shared_ptr<BehaviorTreeAsset> asset) {

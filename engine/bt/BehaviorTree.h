@@ -18,8 +18,10 @@ class Task;
 
 // The component that runs one tree instance on its object, one tick per
 // frame in Update. Template fields: "asset" (resource path), "enabled"
-// (false: the tree waits until the component is enabled), and
-// "restartWhenComplete" (when the root finishes, start it again next frame).
+// (false: the tree waits until the component is enabled),
+// "restartWhenComplete" (when the root finishes, start it again next frame)
+// and "variables" ({"name": value}: values for variables the tree declares,
+// written as in the tree asset, e.g. an ExternalTree as its resource path).
 //
 // The instance's variables and event handlers belong to the component and
 // exist before the tree starts, so game code may set variables and register

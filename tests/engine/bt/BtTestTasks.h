@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/bt/Action.h"
+#include "engine/bt/AnyShared.h"
 #include "engine/bt/BehaviorTree.h"
 #include "engine/bt/Conditional.h"
 #include "engine/bt/Decorator.h"

@@ -1,5 +1,8 @@
 #include "engine/bt/ExternalBehaviorTree.h"
 #include "engine/bt/ExternalTree.h"
+#include "engine/core/GameObject.h"
+#include "engine/res/Instantiate.h"
+#include "engine/res/Prefab.h"
 #include "engine/res/Resources.h"
 #include "tests/engine/bt/BtTestFixture.h"
 
@@ -53,4 +56,18 @@ TEST_F(ExternalTreeTest, TheShippedDummyIsAnEmptyTree) {
   auto dummy = Resources::Load<BehaviorTreeAsset>(BehaviorTreeAsset::DUMMY_PATH);
   ASSERT_NE(dummy, nullptr) << mLog->Dump();
   EXPECT_TRUE(dummy->empty());
+}
+
+TEST_F(ExternalTreeTest, AnObjectTemplateSetsTheTreesVariables) {
+  GameObject* hero = Instantiate(*Resources::Load<Prefab>("HeroWithCount"));
+  Frames(1);
+  EXPECT_EQ(BtLog::Count("start a"), 1);
+  EXPECT_EQ(*hero->GetComponent<BehaviorTree>()->GetVariableValue<int>("count"), 8);
+}
+
+TEST_F(ExternalTreeTest, TemplateVariablesTheTreeDoesNotDeclareOrCannotHoldAreErrors) {
+  GameObject* hero = Instantiate(*Resources::Load<Prefab>("HeroWithTypo"));
+  EXPECT_TRUE(mLog->Contains(LogType::Error, "variable \"subb\": the tree declares no such variable")) << mLog->Dump();
+  EXPECT_TRUE(mLog->Contains(LogType::Error, "variable \"count\": expected a whole number")) << mLog->Dump();
+  EXPECT_EQ(*hero->GetComponent<BehaviorTree>()->GetVariableValue<int>("count"), 0);
 }
