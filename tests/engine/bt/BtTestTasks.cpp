@@ -11,6 +11,7 @@ void RegisterBtTestTasks() {
   RegisterTask<BtFlag>("BtFlag").Field("flag", &BtFlag::flag).Field("clearOnRead", &BtFlag::clearOnRead);
   RegisterTask<BtRecorder>("BtRecorder").Field("label", &BtRecorder::label);
   RegisterTask<BtAddInt>("BtAddInt").Field("target", &BtAddInt::target).Field("step", &BtAddInt::step);
+  RegisterTask<BtWaitEvent>("BtWaitEvent").Field("event", &BtWaitEvent::event);
   RegisterTask<BtFields>("BtFields")
       .Field("flag", &BtFields::flag)
       .Field("count", &BtFields::count)

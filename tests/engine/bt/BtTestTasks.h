@@ -93,6 +93,31 @@ class BtAddInt : public eng::bt::Action {
   }
 };
 
+// Waits for the tree event `event` from its start; unregisters when it ends
+// and when the tree completes.
+class BtWaitEvent : public eng::bt::Action {
+ public:
+  std::string event;
+  bool received = false;
+  eng::bt::EventHandlerId handler = 0;
+
+  void OnStart() override {
+    received = false;
+    if (handler == 0) handler = tree().RegisterEvent<>(event, [this] { received = true; });
+  }
+  eng::bt::TaskStatus OnUpdate() override {
+    return received ? eng::bt::TaskStatus::Success : eng::bt::TaskStatus::Running;
+  }
+  void OnEnd() override { Unregister(); }
+  void OnBehaviorComplete() override { Unregister(); }
+
+ private:
+  void Unregister() {
+    if (handler != 0) tree().UnregisterEvent(handler);
+    handler = 0;
+  }
+};
+
 enum class BtColour { Red = 0, Green = 1, Blue = 2 };
 
 // Every kind of field, for the loading tests.

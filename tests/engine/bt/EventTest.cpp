@@ -113,3 +113,20 @@ TEST_F(EventTest, ArgumentsMayComeFromSharedVariablesOfAnyType) {
   tree->SendEvent("E", std::span<const EventArg>(args));
   EXPECT_EQ(got, std::vector<std::string>{"Player40"});
 }
+
+TEST_F(EventTest, AWaitingTaskSeesOnlyEventsSentAfterItStarted) {
+  BehaviorTree* waiter = Spawn(R"({"root": {"task": "Sequence", "children": [
+      {"task": "BtProbe", "fields": {"label": "walk", "results": [3, 2]}},
+      {"task": "BtWaitEvent", "fields": {"event": "ATTACK_FINISH"}},
+      {"task": "BtProbe", "fields": {"label": "after"}}]}})");
+  Frames(1);
+  waiter->SendEvent("ATTACK_FINISH");  // nobody waits yet: lost
+  Frames(3);
+  EXPECT_EQ(waiter->status(), TaskStatus::Running);
+  EXPECT_EQ(waiter->events().HandlerCount("ATTACK_FINISH"), 1);
+  waiter->SendEvent("ATTACK_FINISH");
+  Frames(1);
+  EXPECT_EQ(waiter->status(), TaskStatus::Success);
+  EXPECT_EQ(BtLog::Count("start after"), 1);
+  EXPECT_EQ(waiter->events().HandlerCount("ATTACK_FINISH"), 0) << "unregistered when it ended";
+}
