@@ -51,6 +51,11 @@ void BehaviorTree::ReadFields(const PrefabFields& fields) {
 }
 
 void BehaviorTree::SetAsset(std::shared_ptr<BehaviorTreeAsset> asset) {
+  if (mTicking) {
+    mAssetRequested = true;
+    mRequestedAsset = std::move(asset);
+    return;
+  }
   if (asset == mAsset) return;
   StopRun();
   DropTasks();
@@ -81,10 +86,22 @@ void BehaviorTree::Start() {
 }
 
 void BehaviorTree::OnEnable() {
+  if (mTicking) {
+    // Disabled and enabled again by its own task: start over after the tick.
+    mStopRequested = false;
+    mRestartRequested = true;
+    return;
+  }
   if (mComponentStarted) StartTree();
 }
 
-void BehaviorTree::OnDisable() { StopRun(); }
+void BehaviorTree::OnDisable() {
+  if (mTicking) {
+    mStopRequested = true;
+    return;
+  }
+  StopRun();
+}
 
 void BehaviorTree::OnDestroy() {
   StopRun();
@@ -116,8 +133,34 @@ void BehaviorTree::Update() {
     mFinished = false;
   }
   // An empty tree finishes at once.
-  mStatus = mRoot ? TreeRunner::Tick(*mRoot) : TaskStatus::Inactive;
+  mTicking = true;
+  try {
+    mStatus = mRoot ? TreeRunner::Tick(*mRoot) : TaskStatus::Inactive;
+  } catch (...) {
+    mTicking = false;
+    ApplyRequests();
+    throw;
+  }
+  mTicking = false;
   if (mStatus != TaskStatus::Running) Complete();
+  ApplyRequests();
+}
+
+void BehaviorTree::ApplyRequests() {
+  if (mStopRequested) {
+    mStopRequested = false;
+    mRestartRequested = false;
+    StopRun();
+  }
+  if (mAssetRequested) {
+    mAssetRequested = false;
+    SetAsset(std::move(mRequestedAsset));
+    mRequestedAsset.reset();
+  }
+  if (mRestartRequested) {
+    mRestartRequested = false;
+    Restart();
+  }
 }
 
 void BehaviorTree::Complete() {
@@ -129,6 +172,10 @@ void BehaviorTree::Complete() {
 }
 
 void BehaviorTree::Restart() {
+  if (mTicking) {
+    mRestartRequested = true;
+    return;
+  }
   if (!mActive) return;
   if (mRoot && mRoot->isRunning()) {
     TreeRunner::Stop(*mRoot);

@@ -36,7 +36,9 @@ class BehaviorTree final : public Component {
   ~BehaviorTree() override;
 
   // Replaces the tree: the running one is stopped and its tasks dropped; the
-  // new one starts now if the component is running. Null leaves it without a tree.
+  // new one starts now if the component is running. Null leaves it without a
+  // tree. Called from one of the tree's own tasks, it takes effect when the
+  // tick ends (as do Restart and disabling the component).
   void SetAsset(std::shared_ptr<BehaviorTreeAsset> asset);
   const std::shared_ptr<BehaviorTreeAsset>& asset() const { return mAsset; }
 
@@ -119,6 +121,7 @@ class BehaviorTree final : public Component {
   void StopRun();
   void DropTasks();
   void Complete();
+  void ApplyRequests();
   void WrongVariableType(std::string_view name, std::type_index held, std::type_index wanted) const;
 
   std::shared_ptr<BehaviorTreeAsset> mAsset;
@@ -132,6 +135,12 @@ class BehaviorTree final : public Component {
   bool mFinished = false;          // the root finished and has not been started again
   bool mBuildFailed = false;
   int mCompletedRuns = 0;
+  // Requests made by the tree's own tasks during a tick, applied after it.
+  bool mTicking = false;
+  bool mStopRequested = false;
+  bool mRestartRequested = false;
+  bool mAssetRequested = false;
+  std::shared_ptr<BehaviorTreeAsset> mRequestedAsset;
 };
 
 }  // namespace eng::bt

@@ -12,6 +12,7 @@ void RegisterBtTestTasks() {
   RegisterTask<BtRecorder>("BtRecorder").Field("label", &BtRecorder::label);
   RegisterTask<BtAddInt>("BtAddInt").Field("target", &BtAddInt::target).Field("step", &BtAddInt::step);
   RegisterTask<BtWaitEvent>("BtWaitEvent").Field("event", &BtWaitEvent::event);
+  RegisterTask<BtSelfControl>("BtSelfControl").Field("action", &BtSelfControl::action);
   RegisterTask<BtFields>("BtFields")
       .Field("flag", &BtFields::flag)
       .Field("count", &BtFields::count)

@@ -118,6 +118,21 @@ class BtWaitEvent : public eng::bt::Action {
   }
 };
 
+// On its first update it restarts (0), disables (1) or clears (2) its own tree.
+class BtSelfControl : public eng::bt::Action {
+ public:
+  int action = 0;
+  void OnStart() override { BtLog::lines.push_back("start control"); }
+  eng::bt::TaskStatus OnUpdate() override {
+    if (action == 0) tree().Restart();
+    if (action == 1) tree().SetEnabled(false);
+    if (action == 2) tree().SetAsset(nullptr);
+    BtLog::lines.push_back("after request");
+    return eng::bt::TaskStatus::Running;
+  }
+  void OnEnd() override { BtLog::lines.push_back("end control"); }
+};
+
 enum class BtColour { Red = 0, Green = 1, Blue = 2 };
 
 // Every kind of field, for the loading tests.

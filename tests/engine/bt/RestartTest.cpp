@@ -4,6 +4,8 @@
 #include "engine/res/Resources.h"
 #include "tests/engine/bt/BtTestFixture.h"
 
+#include <fmt/format.h>
+
 using namespace eng;
 using namespace eng::bt;
 
@@ -92,4 +94,29 @@ TEST_F(RestartTest, ReplacingTheAssetStopsAndDropsTheOldTasks) {
   Frames(1);
   EXPECT_EQ(BtLog::lines, (std::vector<std::string>{"awake old", "start old", "end old", "complete old", "reset old",
                                                     "awake new", "start new"}));
+}
+
+TEST_F(RestartTest, ATaskThatRestartsDisablesOrClearsItsOwnTreeTakesEffectAfterTheTick) {
+  struct Case {
+    int action;
+    bool enabledAfter;
+    bool hasAsset;
+    int startsAfterTwoFrames;
+  };
+  for (const Case& c : {Case{0, true, true, 2}, Case{1, false, true, 1}, Case{2, true, false, 1}}) {
+    BtLog::lines.clear();
+    BehaviorTree* tree = Spawn(fmt::format(R"({{"root": {{"task": "BtSelfControl", "fields": {{"action": {}}}}}}})",
+                                           c.action));
+    Frames(1);
+    ASSERT_GE(BtLog::lines.size(), 3u) << c.action;
+    EXPECT_EQ(BtLog::lines[0], "start control");
+    EXPECT_EQ(BtLog::lines[1], "after request") << "the task finished its update first";
+    EXPECT_EQ(BtLog::lines[2], "end control");
+    Frames(1);
+    EXPECT_EQ(BtLog::Count("start control"), c.startsAfterTwoFrames) << c.action;
+    EXPECT_EQ(tree->enabled(), c.enabledAfter) << c.action;
+    EXPECT_EQ(tree->asset() != nullptr, c.hasAsset) << c.action;
+    Destroy(&tree->gameObject());
+    Frames(1);
+  }
 }
