@@ -1,7 +1,9 @@
+#include "engine/app/EngineComponents.h"
 #include "engine/bt/BehaviorTreeAsset.h"
 #include "engine/bt/TaskRegistry.h"
 #include "engine/bt/VariableTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/res/ComponentRegistry.h"
 #include "engine/res/Resources.h"
 #include "tests/engine/bt/BtTestFixture.h"
 
@@ -142,4 +144,11 @@ TEST_F(LoadTest, RegisteringANameTwiceForAnotherClassFailsAtOnce) {
   EXPECT_THROW(RegisterTask<BtRecorder>("BtRecorderTwice").Field("label", &BtRecorder::label).Field("label", &BtRecorder::label),
                std::logic_error);
   EXPECT_THROW(VariableTypes::Register<double>("Int"), std::logic_error);
+}
+
+TEST_F(LoadTest, TheEnginesComponentListRegistersTheTreeComponent) {
+  RegisterEngineComponents();
+  EXPECT_TRUE(ComponentRegistry::Has("BehaviorTree"));
+  EXPECT_TRUE(TaskRegistry::Has("ExternalBehaviorTree"));
+  EXPECT_TRUE(VariableTypes::Has("ExternalTree"));
 }
