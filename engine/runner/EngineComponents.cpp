@@ -1,5 +1,6 @@
 #include "engine/runner/EngineComponents.h"
 
+#include "engine/bt/BehaviorTreeComponents.h"
 #include "engine/input/InputComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -12,6 +13,7 @@ void RegisterEngineComponents() {
   RegisterInputComponents();
   RegisterPhysicsComponents();
   RegisterUiComponents();
+  bt::RegisterBehaviorTreeComponents();
 }
 
 }  // namespace eng
