@@ -1,4 +1,4 @@
-#include "engine/app/EngineComponents.h"
+#include "engine/runner/EngineComponents.h"
 #include "engine/bt/BehaviorTreeAsset.h"
 #include "engine/bt/TaskRegistry.h"
 #include "engine/bt/VariableTypes.h"
