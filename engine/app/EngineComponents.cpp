@@ -1,5 +1,6 @@
 #include "engine/app/EngineComponents.h"
 
+#include "engine/anim/AnimationComponents.h"
 #include "engine/input/InputComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -12,6 +13,7 @@ void RegisterEngineComponents() {
   RegisterInputComponents();
   RegisterPhysicsComponents();
   RegisterUiComponents();
+  RegisterAnimationComponents();
 }
 
 }  // namespace eng
