@@ -186,6 +186,14 @@ void Animator::Tick(float dt) {
   if (!mController || !(dt > 0.0f)) return;
   const Handle<Animator> self(this);
   if (!mBound) Bind();
+  // Cleared however the tick ends, unless a callback destroyed the animator.
+  struct BusyScope {
+    const Handle<Animator>& self;
+    bool& flag;
+    ~BusyScope() {
+      if (self) flag = false;
+    }
+  } busy{self, mBusy};
   mBusy = true;
   bool alive = mEntered || Enter(self);
   double remaining = dt;
@@ -202,7 +210,7 @@ void Animator::Tick(float dt) {
     moved = true;
     if (remaining <= 0.0) break;
   }
-  if (!alive) return;  // destroyed by a callback; this is gone
+  if (!alive) return;  // destroyed by a callback: this is gone
   mBusy = false;
   Pose();
 }

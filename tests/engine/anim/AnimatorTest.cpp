@@ -173,3 +173,15 @@ TEST_F(AnimatorTest, AnimatorStopsWithItsObjectAndGoesOnWhenActiveAgain) {
   Run(0.25f);
   EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().normalizedTime, 0.5f);
 }
+
+TEST_F(AnimatorTest, ExitCallbackMayDestroyTheAnimatedObjectAtOnce) {
+  Animator& animator = MakeRig();
+  Handle<GameObject> survivor(rig);
+  animator.GetBehaviours<AnimTestStateProbe>()[0]->onExit = [this](Animator&, const AnimatorStateInfo&) {
+    DestroyImmediate(rig);
+  };
+  StartSwing(animator);
+  EXPECT_FALSE(survivor);
+  Run(1.0f);  // the other animators and frames go on
+  EXPECT_EQ(AnimTestStateProbe::journal(), (std::vector<std::string>{"enter rest Rest", "exit rest Rest"}));
+}
