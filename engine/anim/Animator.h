@@ -22,7 +22,7 @@ class SpriteRenderer;
 // the animator slot and on scaled time (nothing moves at time scale 0), it
 // advances the current state, fires the clip events passed on the way (each
 // once per pass over its time, however large the step, once per loop for
-// looping clips), takes the first transition whose conditions hold (any-state
+// looping clips; events at time 0 fire as the state is entered), takes the first transition whose conditions hold (any-state
 // transitions first, then the state's own, in file order), calls the state
 // behaviours' exit and enter callbacks, and finally poses the parts from the
 // current clip. Parts the new state's clip does not animate go back to the

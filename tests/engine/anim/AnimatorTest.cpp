@@ -1,3 +1,5 @@
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/engine/anim/AnimTestFixture.h"
 
 using namespace eng;
@@ -184,4 +186,18 @@ TEST_F(AnimatorTest, ExitCallbackMayDestroyTheAnimatedObjectAtOnce) {
   EXPECT_FALSE(survivor);
   Run(1.0f);  // the other animators and frames go on
   EXPECT_EQ(AnimTestStateProbe::journal(), (std::vector<std::string>{"enter rest Rest", "exit rest Rest"}));
+}
+
+TEST_F(AnimatorTest, ClipSwapsSpritesStepwiseAndBlendsColour) {
+  MakeRig();
+  auto* renderer = arm->gameObject().AddComponent<SpriteRenderer>();
+  auto* animator = rig->GetComponent<Animator>();
+  animator->SetController(Resources::Load<AnimatorController>("Test/Blink"));
+  Run(0.25f);
+  ASSERT_NE(renderer->sprite(), nullptr) << log.Dump();
+  EXPECT_EQ(renderer->sprite()->name(), "Img/Open");
+  EXPECT_FLOAT_EQ(renderer->color().g, 0.75f);
+  Run(0.5f);
+  EXPECT_EQ(renderer->sprite()->name(), "Img/Shut");
+  EXPECT_FLOAT_EQ(renderer->color().a, 0.25f);
 }
