@@ -1,5 +1,6 @@
 #include "engine/runner/EngineComponents.h"
 
+#include "engine/anim/AnimationComponents.h"
 #include "engine/bt/BehaviorTreeComponents.h"
 #include "engine/input/InputComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -14,6 +15,7 @@ void RegisterEngineComponents() {
   RegisterPhysicsComponents();
   RegisterUiComponents();
   bt::RegisterBehaviorTreeComponents();
+  RegisterAnimationComponents();
 }
 
 }  // namespace eng
