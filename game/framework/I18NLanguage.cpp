@@ -1,11 +1,15 @@
 #include "game/framework/I18NLanguage.h"
 
+#include "engine/core/ProcessReset.h"
+
 #include <utility>
 
 namespace {
 
 std::string& Storage() {
   static std::string language = I18NLanguage::DEFAULT_LANGUAGE;
+  static eng::ProcessResetHook processReset(&I18NLanguage::ResetForTests);
+  processReset.Arm();
   return language;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Transform.h"
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
@@ -37,6 +38,8 @@ void QFDialogManger::ReadFields(const eng::PrefabFields& fields) {
 void QFDialogManger::Awake() {
   mAnimation = std::make_unique<QFDialogTweenAnimation>();
   mInstance = this;
+  static eng::ProcessResetHook processReset(&QFDialogManger::ResetInstance);
+  processReset.Arm();
   mAllExistDialogCacheDic.clear();
   mShowDialogStack.clear();
   mDialogRootTrans = &transform();

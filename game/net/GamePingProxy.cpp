@@ -2,6 +2,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "engine/net/Ping.h"
 #include "game/data/config/GlobalConfig.h"
@@ -45,8 +46,11 @@ class EnginePing final : public GamePingProxy::IPing {
   std::uint64_t mPingId = 0;
 };
 
+eng::ProcessResetHook gProcessReset(&GamePingProxy::ResetForTests);
+
 GamePingProxy::PingStarter& Starter() {
   static GamePingProxy::PingStarter starter;
+  gProcessReset.Arm();
   return starter;
 }
 
@@ -124,6 +128,7 @@ void GamePingProxy::StartPing(FinishCallback finishCallback) {
   mFinishCallback = std::move(finishCallback);
   mFinishTime = eng::Time::time() + TIME_OUT_TIME;
   IS_ALREADY_PING = true;
+  gProcessReset.Arm();
   mIsPinging = true;
 
   const std::string url = GlobalConfig::GAME_SERVER_URL();

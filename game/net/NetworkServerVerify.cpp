@@ -1,6 +1,7 @@
 #include "game/net/NetworkServerVerify.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/net/GameServerVerifyHandler.h"
 
 #include <utility>
@@ -8,7 +9,11 @@
 std::unique_ptr<NetworkServerVerify> NetworkServerVerify::mInstance;
 
 NetworkServerVerify& NetworkServerVerify::instance() {
-  if (!mInstance) mInstance.reset(new NetworkServerVerify());
+  if (!mInstance) {
+    mInstance.reset(new NetworkServerVerify());
+    static eng::ProcessResetHook processReset(&NetworkServerVerify::ResetInstance);
+    processReset.Arm();
+  }
   return *mInstance;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaConfigLoader.h"
 #include "game/data/rules/RuleText.h"
@@ -107,6 +108,8 @@ void SyncGameConfigLogicProxy::OnReceiveConfigAB(std::shared_ptr<const eng::Asse
   }
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::HIDE_NETWORK_LOADING);
   mIsAlreadyInit = true;
+  static eng::ProcessResetHook processReset(&SyncGameConfigLogicProxy::ResetForTests);
+  processReset.Arm();
   FinishCallback finish = std::move(mFinishCallback);
   mFinishCallback = nullptr;
   try {

@@ -2,6 +2,7 @@
 
 #include "engine/app/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/platform/ChannelModifier.h"
 
 namespace {
@@ -15,7 +16,11 @@ std::unique_ptr<ChannelModifierFacade>& Slot() {
 
 ChannelModifierFacade& ChannelModifierFacade::instance() {
   auto& slot = Slot();
-  if (!slot) slot.reset(new ChannelModifierFacade());
+  if (!slot) {
+    slot.reset(new ChannelModifierFacade());
+    static eng::ProcessResetHook processReset(&ChannelModifierFacade::ResetInstance);
+    processReset.Arm();
+  }
   return *slot;
 }
 

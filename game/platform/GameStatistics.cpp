@@ -1,5 +1,6 @@
 #include "game/platform/GameStatistics.h"
 
+#include "engine/core/ProcessReset.h"
 #include "game/platform/TrackingStaticProxy.h"
 
 namespace {
@@ -15,7 +16,11 @@ GameStatistics::GameStatistics()
 }
 
 GameStatistics& GameStatistics::instance() {
-  if (!Slot()) Slot().reset(new GameStatistics());
+  if (!Slot()) {
+    Slot().reset(new GameStatistics());
+    static eng::ProcessResetHook processReset(&GameStatistics::ResetInstance);
+    processReset.Arm();
+  }
   return *Slot();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QFDialogManger.h"
@@ -26,7 +27,11 @@ std::unique_ptr<GoogleLoginManger>& Slot() {
 
 GoogleLoginManger& GoogleLoginManger::instance() {
   auto& slot = Slot();
-  if (!slot) slot.reset(new GoogleLoginManger());
+  if (!slot) {
+    slot.reset(new GoogleLoginManger());
+    static eng::ProcessResetHook processReset(&GoogleLoginManger::ResetInstance);
+    processReset.Arm();
+  }
   return *slot;
 }
 

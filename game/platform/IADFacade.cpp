@@ -1,5 +1,6 @@
 #include "game/platform/IADFacade.h"
 
+#include "engine/core/ProcessReset.h"
 #include "game/platform/IADDummyAgent.h"
 
 namespace {
@@ -12,7 +13,11 @@ std::unique_ptr<IADFacade>& Slot() {
 IADFacade::IADFacade() : mAgent(std::make_unique<IADDummyAgent>()) {}
 
 IADFacade& IADFacade::instance() {
-  if (!Slot()) Slot().reset(new IADFacade());
+  if (!Slot()) {
+    Slot().reset(new IADFacade());
+    static eng::ProcessResetHook processReset(&IADFacade::ResetInstance);
+    processReset.Arm();
+  }
   return *Slot();
 }
 

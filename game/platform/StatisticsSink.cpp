@@ -1,10 +1,13 @@
 #include "game/platform/StatisticsSink.h"
 
+#include "engine/core/ProcessReset.h"
 #include "game/platform/JsonLinesStatisticsSink.h"
 
 namespace {
 std::unique_ptr<StatisticsSink>& Slot() {
   static std::unique_ptr<StatisticsSink> sink;
+  static eng::ProcessResetHook processReset(&StatisticsSink::ResetForTests);
+  processReset.Arm();
   return sink;
 }
 }  // namespace

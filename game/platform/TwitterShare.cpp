@@ -1,12 +1,15 @@
 #include "game/platform/TwitterShare.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/platform/FolderShareClient.h"
 
 namespace {
 
 std::unique_ptr<ITwitterClient>& ClientSlot() {
   static std::unique_ptr<ITwitterClient> client;
+  static eng::ProcessResetHook processReset(&TwitterShare::ResetForTests);
+  processReset.Arm();
   return client;
 }
 
