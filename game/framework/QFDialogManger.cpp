@@ -20,8 +20,6 @@ eng::Handle<QFDialogManger> QFDialogManger::mInstance;
 
 QFDialogManger* QFDialogManger::instance() { return mInstance.get(); }
 
-void QFDialogManger::ResetInstance() { mInstance.reset(); }
-
 QFDialogManger::QFDialogManger() = default;
 QFDialogManger::~QFDialogManger() = default;
 
@@ -38,7 +36,7 @@ void QFDialogManger::ReadFields(const eng::PrefabFields& fields) {
 void QFDialogManger::Awake() {
   mAnimation = std::make_unique<QFDialogTweenAnimation>();
   mInstance = this;
-  static eng::ProcessResetHook processReset(&QFDialogManger::ResetInstance);
+  static eng::ProcessResetHook processReset([] { mInstance.reset(); });
   processReset.Arm();
   mAllExistDialogCacheDic.clear();
   mShowDialogStack.clear();

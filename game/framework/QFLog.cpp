@@ -26,7 +26,7 @@ void QFLog::Start() {
     if (QFLog* panel = self.get()) panel->HandleLog(text, stackTrace, type);
   });
   mInstance = this;
-  static eng::ProcessResetHook processReset(&QFLog::ResetForTests);
+  static eng::ProcessResetHook processReset([] { mInstance.reset(); });
   processReset.Arm();
   AddLine("QFLog init complete");
   if (eng::Button* button = showHideBtn.get()) {

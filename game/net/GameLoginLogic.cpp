@@ -52,13 +52,11 @@ std::optional<int> ParseHeroIndex(std::string_view text) {
 GameLoginLogic& GameLoginLogic::instance() {
   if (!mInstance) {
     mInstance.reset(new GameLoginLogic());
-    static eng::ProcessResetHook processReset(&GameLoginLogic::ResetForTests);
+    static eng::ProcessResetHook processReset([] { mInstance.reset(); });
     processReset.Arm();
   }
   return *mInstance;
 }
-
-void GameLoginLogic::ResetForTests() { mInstance.reset(); }
 
 GameLoginLogic::GameLoginLogic() = default;
 

@@ -46,7 +46,13 @@ class EnginePing final : public GamePingProxy::IPing {
   std::uint64_t mPingId = 0;
 };
 
-eng::ProcessResetHook gProcessReset(&GamePingProxy::ResetForTests);
+GamePingProxy::PingStarter& Starter();
+
+// A new process: not pinged, the default pinger.
+eng::ProcessResetHook gProcessReset([] {
+  GamePingProxy::IS_ALREADY_PING = false;
+  Starter() = nullptr;
+});
 
 GamePingProxy::PingStarter& Starter() {
   static GamePingProxy::PingStarter starter;
@@ -71,11 +77,6 @@ void GamePingProxy::SetPingStarter(PingStarter starter) { Starter() = std::move(
 std::unique_ptr<GamePingProxy::IPing> GamePingProxy::StartEnginePing(const std::string& host, int port,
                                                                       double timeoutSeconds) {
   return std::make_unique<EnginePing>(host, port, timeoutSeconds);
-}
-
-void GamePingProxy::ResetForTests() {
-  IS_ALREADY_PING = false;
-  Starter() = nullptr;
 }
 
 std::optional<GamePingProxy::Target> GamePingProxy::TargetOf(std::string_view url) {

@@ -11,13 +11,11 @@ std::unique_ptr<NetworkServerVerify> NetworkServerVerify::mInstance;
 NetworkServerVerify& NetworkServerVerify::instance() {
   if (!mInstance) {
     mInstance.reset(new NetworkServerVerify());
-    static eng::ProcessResetHook processReset(&NetworkServerVerify::ResetInstance);
+    static eng::ProcessResetHook processReset([] { mInstance.reset(); });
     processReset.Arm();
   }
   return *mInstance;
 }
-
-void NetworkServerVerify::ResetInstance() { mInstance.reset(); }
 
 NetworkServerVerify::NetworkServerVerify() : mHandler(std::make_unique<GameServerVerifyHandler>()) {}
 

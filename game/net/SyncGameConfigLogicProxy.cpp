@@ -35,8 +35,6 @@ SyncGameConfigLogicProxy::SyncGameConfigLogicProxy() = default;
 
 SyncGameConfigLogicProxy::~SyncGameConfigLogicProxy() = default;
 
-void SyncGameConfigLogicProxy::ResetForTests() { mIsAlreadyInit = false; }
-
 QFI18NManger::TextTable SyncGameConfigLogicProxy::DefaultI18N() {
   return {{GameHttpRequestProxy::NETWORK_ERROR_TEXT_KEY, DEFAULT_ERROR_07_TEXT},
           {"Button_Retry", DEFAULT_BUTTON_RETRY_TEXT}};
@@ -108,7 +106,7 @@ void SyncGameConfigLogicProxy::OnReceiveConfigAB(std::shared_ptr<const eng::Asse
   }
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::HIDE_NETWORK_LOADING);
   mIsAlreadyInit = true;
-  static eng::ProcessResetHook processReset(&SyncGameConfigLogicProxy::ResetForTests);
+  static eng::ProcessResetHook processReset([] { mIsAlreadyInit = false; });
   processReset.Arm();
   FinishCallback finish = std::move(mFinishCallback);
   mFinishCallback = nullptr;

@@ -18,13 +18,11 @@ ChannelModifierFacade& ChannelModifierFacade::instance() {
   auto& slot = Slot();
   if (!slot) {
     slot.reset(new ChannelModifierFacade());
-    static eng::ProcessResetHook processReset(&ChannelModifierFacade::ResetInstance);
+    static eng::ProcessResetHook processReset([] { Slot().reset(); });
     processReset.Arm();
   }
   return *slot;
 }
-
-void ChannelModifierFacade::ResetInstance() { Slot().reset(); }
 
 ChannelModifierFacade::ChannelModifierFacade() {
   const std::string name = eng::Settings::GetString(SETTING_CHANNEL_MODIFIER);

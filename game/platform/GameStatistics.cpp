@@ -18,13 +18,11 @@ GameStatistics::GameStatistics()
 GameStatistics& GameStatistics::instance() {
   if (!Slot()) {
     Slot().reset(new GameStatistics());
-    static eng::ProcessResetHook processReset(&GameStatistics::ResetInstance);
+    static eng::ProcessResetHook processReset([] { Slot().reset(); });
     processReset.Arm();
   }
   return *Slot();
 }
-
-void GameStatistics::ResetInstance() { Slot().reset(); }
 
 void GameStatistics::CustomEvent(const std::string& eventName, const Pairs& data) {
   mProxy->CustomEvent(eventName, data);

@@ -29,13 +29,11 @@ GoogleLoginManger& GoogleLoginManger::instance() {
   auto& slot = Slot();
   if (!slot) {
     slot.reset(new GoogleLoginManger());
-    static eng::ProcessResetHook processReset(&GoogleLoginManger::ResetInstance);
+    static eng::ProcessResetHook processReset([] { Slot().reset(); });
     processReset.Arm();
   }
   return *slot;
 }
-
-void GoogleLoginManger::ResetInstance() { Slot().reset(); }
 
 GoogleLoginManger::GoogleLoginManger() : mSignIn(std::make_unique<LocalAccountSignIn>()) {
   eng::Log::Info("GoogleLoginManger: platform sign-in ready (local account)");

@@ -15,13 +15,11 @@ IADFacade::IADFacade() : mAgent(std::make_unique<IADDummyAgent>()) {}
 IADFacade& IADFacade::instance() {
   if (!Slot()) {
     Slot().reset(new IADFacade());
-    static eng::ProcessResetHook processReset(&IADFacade::ResetInstance);
+    static eng::ProcessResetHook processReset([] { Slot().reset(); });
     processReset.Arm();
   }
   return *Slot();
 }
-
-void IADFacade::ResetInstance() { Slot().reset(); }
 
 void IADFacade::Initialize() {
   if (mIsAlreadyInit) return;

@@ -20,12 +20,10 @@ QFSDK& QFSDK::instance() {
   eng::DontDestroyOnLoad(holder);
   QFSDK* sdk = holder->AddComponent<QFSDK>();
   mInstance = sdk;
-  static eng::ProcessResetHook processReset(&QFSDK::ResetInstance);
+  static eng::ProcessResetHook processReset([] { mInstance.reset(); });
   processReset.Arm();
   return *sdk;
 }
-
-void QFSDK::ResetInstance() { mInstance.reset(); }
 
 QFSDK::QFSDK() = default;
 

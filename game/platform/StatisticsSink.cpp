@@ -6,7 +6,7 @@
 namespace {
 std::unique_ptr<StatisticsSink>& Slot() {
   static std::unique_ptr<StatisticsSink> sink;
-  static eng::ProcessResetHook processReset(&StatisticsSink::ResetForTests);
+  static eng::ProcessResetHook processReset([] { Slot().reset(); });
   processReset.Arm();
   return sink;
 }
@@ -19,4 +19,3 @@ StatisticsSink& StatisticsSink::Current() {
 
 void StatisticsSink::SetCurrent(std::unique_ptr<StatisticsSink> sink) { Slot() = std::move(sink); }
 
-void StatisticsSink::ResetForTests() { Slot().reset(); }

@@ -18,13 +18,11 @@ ThirdAccountProxy& ThirdAccountProxy::instance() {
   auto& slot = Slot();
   if (!slot) {
     slot.reset(new ThirdAccountProxy());
-    static eng::ProcessResetHook processReset(&ThirdAccountProxy::ResetInstance);
+    static eng::ProcessResetHook processReset([] { Slot().reset(); });
     processReset.Arm();
   }
   return *slot;
 }
-
-void ThirdAccountProxy::ResetInstance() { Slot().reset(); }
 
 ThirdAccountProxy::ThirdAccountProxy() : mAliveToken(std::make_shared<int>(0)) {}
 

@@ -8,7 +8,7 @@ namespace {
 
 std::unique_ptr<ITwitterClient>& ClientSlot() {
   static std::unique_ptr<ITwitterClient> client;
-  static eng::ProcessResetHook processReset(&TwitterShare::ResetForTests);
+  static eng::ProcessResetHook processReset([] { ClientSlot().reset(); });
   processReset.Arm();
   return client;
 }
@@ -27,8 +27,6 @@ ITwitterClient& TwitterShare::client() {
 }
 
 void TwitterShare::SetClientForTests(std::unique_ptr<ITwitterClient> client) { ClientSlot() = std::move(client); }
-
-void TwitterShare::ResetForTests() { ClientSlot().reset(); }
 
 void TwitterShare::Init() { client().Init(); }
 

@@ -38,13 +38,11 @@ void Add(std::vector<MetaActorAttributeData>& list, std::initializer_list<const 
 MetaActorAttributeFacade& MetaActorAttributeFacade::instance() {
   if (!mInstance) {
     mInstance.reset(new MetaActorAttributeFacade());
-    static eng::ProcessResetHook processReset(&MetaActorAttributeFacade::ResetInstance);
+    static eng::ProcessResetHook processReset([] { mInstance.reset(); });
     processReset.Arm();
   }
   return *mInstance;
 }
-
-void MetaActorAttributeFacade::ResetInstance() { mInstance.reset(); }
 
 MetaActorAttributeFacade::MetaActorAttributeFacade() {
   auto& l = mAllMetaList;

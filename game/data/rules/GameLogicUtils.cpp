@@ -85,11 +85,9 @@ std::shared_ptr<eng::Prefab> LoadPrefab(const std::string& path) {
 
 void GameLogicUtils::SetPlayerObjectProvider(std::function<eng::GameObject*()> provider) {
   mPlayerObjectProvider = std::move(provider);
-  static eng::ProcessResetHook processReset(&GameLogicUtils::ResetForTests);
+  static eng::ProcessResetHook processReset([] { mPlayerObjectProvider = nullptr; });
   processReset.Arm();
 }
-
-void GameLogicUtils::ResetForTests() { mPlayerObjectProvider = nullptr; }
 
 eng::GameObject* GameLogicUtils::GetPlayerObject() {
   return mPlayerObjectProvider ? mPlayerObjectProvider() : nullptr;

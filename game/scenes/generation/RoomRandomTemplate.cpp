@@ -12,7 +12,7 @@ namespace {
 
 std::unique_ptr<RoomRandomTemplate::Table>& Storage() {
   static std::unique_ptr<RoomRandomTemplate::Table> table;
-  static eng::ProcessResetHook processReset(&RoomRandomTemplate::ResetForTests);
+  static eng::ProcessResetHook processReset([] { Storage().reset(); });
   processReset.Arm();
   return table;
 }
@@ -58,4 +58,3 @@ RoomRandomTemplate::Partition RoomRandomTemplate::GetRoomGenTemplateByEmptySize(
   return partition;
 }
 
-void RoomRandomTemplate::ResetForTests() { Storage().reset(); }

@@ -14,7 +14,7 @@
 namespace {
 
 void KeepMessage(const std::string& text) {
-  static eng::ProcessResetHook processReset(&AnnounceDialog::ResetForTests);
+  static eng::ProcessResetHook processReset([] { AnnounceDialog::MSG.clear(); });
   processReset.Arm();
   AnnounceDialog::MSG = text;
 }
