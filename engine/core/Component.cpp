@@ -28,7 +28,7 @@ void Component::SetEnabled(bool enabled) {
   mEnabled = enabled;
   RuntimeState& world = World();
   RuntimeState::OpScope op(world);
-  world.OnEnabledChanged(*this);
+  world.lifecycle().OnEnabledChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const { return mEnabled && mGameObject && mGameObject->activeInHierarchy(); }

@@ -67,7 +67,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     owned->mScene = world.scenes().SceneForNewObject();
   }
   GameObject* object = world.AddObject(std::move(owned));
-  world.OnObjectCreated(*object);
+  world.lifecycle().OnObjectCreated(*object);
   return object;
 }
 
@@ -93,7 +93,7 @@ void GameObject::SetActive(bool active) {
   bool was = activeInHierarchy();
   mActiveSelf = active;
   bool now = activeInHierarchy();
-  if (was != now && !mDestroyStarted) world.OnActiveInHierarchyChanged(*this, now);
+  if (was != now && !mDestroyStarted) world.lifecycle().OnActiveInHierarchyChanged(*this, now);
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
@@ -107,7 +107,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->mGameObject = this;
   mComponents.push_back(std::move(component));
-  world.OnComponentAdded(*raw);
+  world.lifecycle().OnComponentAdded(*raw);
   return raw;
 }
 
@@ -179,14 +179,14 @@ void GameObject::VisitComponentsInParents(bool includeInactive,
 
 void Destroy(Object* object, float delay) {
   if (object == nullptr) return;
-  World().RequestDestroy(object, delay);
+  World().destruction().RequestDestroy(object, delay);
 }
 
 void DestroyImmediate(Object* object) {
   if (object == nullptr) return;
   RuntimeState& world = World();
   RuntimeState::OpScope op(world);
-  world.DestroyNow(object);
+  world.destruction().DestroyNow(object);
 }
 
 void DontDestroyOnLoad(GameObject* object) {

@@ -43,21 +43,22 @@ void Runtime::Step(double realDeltaSeconds) {
     return;
   }
   RuntimeState::OpScope op(w);
+  RuntimeState::FramePasses& passes = w.passes();
   w.SetInStep(true);
-  w.BeginFrame(realDeltaSeconds);
-  w.RunPendingStarts();
-  w.RunSystems(&FrameSystem::OnInput);
-  w.RunFixedSteps();
-  w.RunPendingStarts();
-  w.RunPass(Hook::Update);
+  passes.BeginFrame(realDeltaSeconds);
+  passes.RunPendingStarts();
+  passes.RunSystems(&FrameSystem::OnInput);
+  passes.RunFixedSteps();
+  passes.RunPendingStarts();
+  passes.RunPass(Hook::Update);
   w.routines().RunFrameSlot();
-  w.RunPass(Hook::LateUpdate);
-  w.RunSystems(&FrameSystem::OnTweens);
-  w.RunSystems(&FrameSystem::OnAnimators);
-  w.RunSystems(&FrameSystem::OnRender);
+  passes.RunPass(Hook::LateUpdate);
+  passes.RunSystems(&FrameSystem::OnTweens);
+  passes.RunSystems(&FrameSystem::OnAnimators);
+  passes.RunSystems(&FrameSystem::OnRender);
   w.routines().RunEndOfFrameSlot();
-  w.RunSystems(&FrameSystem::OnEndOfFrame);
-  w.ProcessDeferredDestroys();
+  passes.RunSystems(&FrameSystem::OnEndOfFrame);
+  w.destruction().ProcessDeferredDestroys();
   w.scenes().ProcessPending(w);
   if (w.quitRequested()) w.Quit();
   w.SetInStep(false);
@@ -74,7 +75,7 @@ void Runtime::Shutdown() {
   mState->Quit();
 }
 
-void Runtime::NotifyPause(bool paused) { mState->SendPause(paused); }
+void Runtime::NotifyPause(bool paused) { mState->passes().SendPause(paused); }
 
 FrameSystem* Runtime::FindSystem(std::type_index type) { return mState->FindSystem(type); }
 

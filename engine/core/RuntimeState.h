@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
-#include <functional>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -44,6 +44,9 @@ class RuntimeState {
   static constexpr double TIME_EPSILON = 1e-6;
   // Fixed steps run in one frame at most; the excess time is dropped.
   static constexpr int MAX_FIXED_STEPS = 8;
+  // Rounds of follow-up work (objects made by OnDestroy, Starts made by Start)
+  // before the rest waits for the next frame.
+  static constexpr int MAX_FOLLOW_UP_ROUNDS = 64;
 
   // Every engine operation that may call hooks or destroy runs inside one.
   // Objects and components destroyed meanwhile are dead (handles read null)
@@ -72,6 +75,11 @@ class RuntimeState {
     RuntimeState& mWorld;
   };
 
+  // The world's three jobs, each in its own file pair.
+  class ObjectLifecycle;   // waking and sleeping: Awake, OnEnable, OnDisable
+  class DestroyQueue;      // destruction, at once or deferred, and freeing the dead
+  class FramePasses;       // the clock, Start, FixedUpdate, Update and the systems
+
   RuntimeState();
   ~RuntimeState();
   RuntimeState(const RuntimeState&) = delete;
@@ -80,42 +88,22 @@ class RuntimeState {
   FrameClock& clock() { return mClock; }
   RoutineScheduler& routines() { return mRoutines; }
   SceneList& scenes() { return mScenes; }
+  ObjectLifecycle& lifecycle() { return *mLifecycle; }
+  DestroyQueue& destruction() { return *mDestruction; }
+  FramePasses& passes() { return *mPasses; }
   int opDepth() const { return mOpDepth; }
 
   static bool IsAlive(const Object* object) { return object && object->liveToken()->alive; }
   // Active in the hierarchy and neither it nor an ancestor is being destroyed.
   static bool IsTickable(const GameObject& object);
   static std::string TypeName(const Object& object);
+  static std::string TypeName(const std::type_info& type);
 
   // Objects in creation order (dead ones until the next cleanup).
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return mObjects; }
   GameObject* AddObject(std::unique_ptr<GameObject> object);
   void MoveToScene(GameObject& object, Scene* scene);
 
-  // Lifecycle.
-  void OnObjectCreated(GameObject& object);
-  void OnComponentAdded(Component& component);
-  void OnActiveInHierarchyChanged(GameObject& object, bool nowActive);
-  void OnEnabledChanged(Component& component);
-  void CallHook(Component& component, Hook hook);
-
-  // Destruction.
-  void RequestDestroy(Object* object, float delay);
-  void DestroyNow(Object* object);
-  void DestroyObjectNow(GameObject& object);
-  void DestroyComponentNow(Component& component);
-  void ProcessDeferredDestroys();
-  // Destroys every root object whose scene matches (every root when null),
-  // again for objects made by their hooks.
-  void DestroyRoots(const std::function<bool(const Scene*)>& inScene);
-
-  // Frame passes.
-  void BeginFrame(double realDeltaSeconds);
-  void RunPendingStarts();
-  void RunFixedSteps();
-  void RunPass(Hook hook);
-  void RunSystems(void (FrameSystem::*slot)());
-  void SendPause(bool paused);
   bool inStep() const { return mInStep; }
   void SetInStep(bool inStep) { mInStep = inStep; }
 
@@ -131,43 +119,21 @@ class RuntimeState {
   void AddSystem(std::type_index type, std::unique_ptr<FrameSystem> system);
 
  private:
-  struct WakeEntry {
-    GameObject* object;
-    Component* component;  // null: the whole object
-  };
-  struct DelayedDestroy {
-    Handle<Object> target;
-    double due;  // scaled seconds
-  };
-
-  void Activate(GameObject& object);
-  void WakeTree(GameObject& object);
-  void WakeComponent(Component& component);
-  void Deactivate(GameObject& object);
-  void FlushWakeQueue();
+  // Awoken components of live objects not being destroyed, in creation order.
   std::vector<Component*> LiveAwokenComponents() const;
-  void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
-  void Cleanup();
 
   FrameClock mClock;
   // Systems (in creation order) are declared before objects so they outlive them.
   std::vector<std::pair<std::type_index, std::unique_ptr<FrameSystem>>> mSystems;
   std::vector<FrameSystem*> mSystemOrder;  // by order(), then creation
   std::vector<std::unique_ptr<GameObject>> mObjects;
-  std::vector<std::unique_ptr<Component>> mDeadComponents;
-  bool mHasDeadObjects = false;
+  std::unique_ptr<DestroyQueue> mDestruction;  // holds the dead components until they are freed
   RoutineScheduler mRoutines{mClock};
   SceneList mScenes;
+  std::unique_ptr<ObjectLifecycle> mLifecycle;
+  std::unique_ptr<FramePasses> mPasses;
 
-  std::vector<WakeEntry> mWakeQueue;
-  std::vector<Handle<Component>> mPendingStarts;
-  std::vector<Handle<Object>> mDestroyQueue;
-  std::vector<DelayedDestroy> mDelayedDestroys;
-  std::vector<Component*> mPassBuffer;
   int mOpDepth = 0;
-  int mDeferDepth = 0;
-  bool mFlushingWakes = false;
-  bool mCleaning = false;
   bool mInStep = false;
   bool mQuitRequested = false;
   bool mQuitting = false;
@@ -177,3 +143,8 @@ class RuntimeState {
 inline RuntimeState& World() { return Runtime::instance().state(); }
 
 }  // namespace eng
+
+// The jobs are always used together with the world.
+#include "engine/core/DestroyQueue.h"
+#include "engine/core/FramePasses.h"
+#include "engine/core/ObjectLifecycle.h"

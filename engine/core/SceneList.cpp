@@ -80,7 +80,7 @@ void SceneList::PerformLoad(RuntimeState& world, const Pending& p) {
   if (p.mode == LoadSceneMode::Single) {
     std::vector<Scene*> old;
     for (const auto& s : mLoaded) old.push_back(s.get());
-    world.DestroyRoots([&](const Scene* s) { return std::find(old.begin(), old.end(), s) != old.end(); });
+    world.destruction().DestroyRoots([&](const Scene* s) { return std::find(old.begin(), old.end(), s) != old.end(); });
     for (Scene* s : old) Unload(s);
     mActive = nullptr;
   }
@@ -120,7 +120,7 @@ void SceneList::PerformUnload(RuntimeState& world, const Pending& p) {
   Scene* target = p.target;
   bool loaded = std::any_of(mLoaded.begin(), mLoaded.end(), [&](const auto& s) { return s.get() == target; });
   if (loaded) {
-    world.DestroyRoots([&](const Scene* s) { return s == target; });
+    world.destruction().DestroyRoots([&](const Scene* s) { return s == target; });
     Unload(target);
     if (mActive == target) mActive = mLoaded.empty() ? nullptr : mLoaded.back().get();
   }

@@ -173,7 +173,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Touch();
 
   bool nowActive = object.activeInHierarchy();
-  if (wasActive != nowActive && !object.mDestroyStarted) world.OnActiveInHierarchyChanged(object, nowActive);
+  if (wasActive != nowActive && !object.mDestroyStarted) world.lifecycle().OnActiveInHierarchyChanged(object, nowActive);
 }
 
 Transform* Transform::root() const {

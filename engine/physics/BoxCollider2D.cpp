@@ -11,8 +11,7 @@ void BoxCollider2D::SetSize(Vector2 size) {
   MarkShapeChanged();
 }
 
-void BoxCollider2D::ReadFields(const PrefabFields& fields) {
-  Collider2D::ReadFields(fields);
+void BoxCollider2D::ReadShapeFields(const PrefabFields& fields) {
   if (fields.Has("size")) SetSize(fields.GetVector2("size", mSize));
 }
 

@@ -11,9 +11,11 @@ class BoxCollider2D final : public Collider2D {
   // Negative components are taken as their magnitude.
   void SetSize(Vector2 size);
 
-  // Template fields: the base's, and "size" [w, h].
-  void ReadFields(const PrefabFields& fields) override;
   void AppendLocalPieces(std::vector<ShapePiece>& out) const override;
+
+ protected:
+  // Template fields: "size" [w, h].
+  void ReadShapeFields(const PrefabFields& fields) override;
 
  private:
   Vector2 mSize{1.0f, 1.0f};

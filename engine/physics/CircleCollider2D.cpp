@@ -11,8 +11,7 @@ void CircleCollider2D::SetRadius(float radius) {
   MarkShapeChanged();
 }
 
-void CircleCollider2D::ReadFields(const PrefabFields& fields) {
-  Collider2D::ReadFields(fields);
+void CircleCollider2D::ReadShapeFields(const PrefabFields& fields) {
   if (fields.Has("radius")) SetRadius(fields.GetFloat("radius", mRadius));
 }
 

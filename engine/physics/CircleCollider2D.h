@@ -12,9 +12,11 @@ class CircleCollider2D final : public Collider2D {
   // A negative radius is taken as its magnitude.
   void SetRadius(float radius);
 
-  // Template fields: the base's, and "radius".
-  void ReadFields(const PrefabFields& fields) override;
   void AppendLocalPieces(std::vector<ShapePiece>& out) const override;
+
+ protected:
+  // Template fields: "radius".
+  void ReadShapeFields(const PrefabFields& fields) override;
 
  private:
   float mRadius = 0.5f;

@@ -88,6 +88,7 @@ void Collider2D::ReadFields(const PrefabFields& fields) {
   if (fields.Has("isTrigger")) SetIsTrigger(fields.GetBool("isTrigger", mIsTrigger));
   if (fields.Has("offset")) SetOffset(fields.GetVector2("offset", mOffset));
   if (fields.Has("enabled")) SetEnabled(fields.GetBool("enabled", enabled()));
+  ReadShapeFields(fields);
 }
 
 std::vector<Vector2> Collider2D::ReadPoints(const PrefabFields& fields, std::string_view key,

@@ -55,8 +55,8 @@ class Collider2D : public Component {
   bool IsTouching(const Collider2D& other) const;
   bool IsTouchingLayers(uint32_t layerMask = 0xFFFFFFFFu) const;
 
-  // Template fields: "isTrigger", "offset" [x, y], "enabled"; the shapes add their own.
-  void ReadFields(const PrefabFields& fields) override;
+  // Template fields: "isTrigger", "offset" [x, y], "enabled", then ReadShapeFields.
+  void ReadFields(const PrefabFields& fields) final;
 
   // The shape in the object's local space (offset applied, before scale).
   virtual void AppendLocalPieces(std::vector<ShapePiece>& out) const = 0;
@@ -66,6 +66,9 @@ class Collider2D : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  // A shape's own template fields.
+  virtual void ReadShapeFields(const PrefabFields& fields) { (void)fields; }
 
   // A shape field changed: the world rebuilds the fixtures before its next use.
   void MarkShapeChanged();

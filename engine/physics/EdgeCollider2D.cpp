@@ -7,8 +7,7 @@ void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
   MarkShapeChanged();
 }
 
-void EdgeCollider2D::ReadFields(const PrefabFields& fields) {
-  Collider2D::ReadFields(fields);
+void EdgeCollider2D::ReadShapeFields(const PrefabFields& fields) {
   SetPoints(ReadPoints(fields, "points", mPoints));
 }
 

@@ -16,9 +16,11 @@ class EdgeCollider2D final : public Collider2D {
   void SetPoints(std::vector<Vector2> points);
   int edgeCount() const { return mPoints.size() < 2 ? 0 : static_cast<int>(mPoints.size()) - 1; }
 
-  // Template fields: the base's, and "points" [[x, y], ...].
-  void ReadFields(const PrefabFields& fields) override;
   void AppendLocalPieces(std::vector<ShapePiece>& out) const override;
+
+ protected:
+  // Template fields: "points" [[x, y], ...].
+  void ReadShapeFields(const PrefabFields& fields) override;
 
  private:
   std::vector<Vector2> mPoints{{-0.5f, 0.0f}, {0.5f, 0.0f}};

@@ -39,16 +39,26 @@ bool SamePose(const b2Body& body, const Pose& pose) {
   return std::abs(d.x) <= POSE_TOLERANCE && std::abs(d.y) <= POSE_TOLERANCE && std::abs(turn) <= POSE_TOLERANCE;
 }
 
-b2BodyType ToSolver(RigidbodyType2D type) {
-  switch (type) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+// Puts piece's geometry into shape, a solver shape of the piece's kind.
+void WriteShape(const ShapePiece& piece, b2Shape& shape) {
+  switch (piece.kind) {
+    case ShapePiece::Kind::Polygon: {
+      b2Vec2 corners[ShapePiece::MAX_POINTS];
+      for (int i = 0; i < piece.count; ++i) corners[i] = ToSolver(piece.points[static_cast<size_t>(i)]);
+      static_cast<b2PolygonShape&>(shape).Set(corners, piece.count);
+      break;
+    }
+    case ShapePiece::Kind::Circle: {
+      auto& circle = static_cast<b2CircleShape&>(shape);
+      circle.m_p = ToSolver(piece.points[0]);
+      circle.m_radius = piece.radius;
+      break;
+    }
+    case ShapePiece::Kind::Edge:
+      static_cast<b2EdgeShape&>(shape).SetTwoSided(ToSolver(piece.points[0]), ToSolver(piece.points[1]));
+      break;
   }
-  return b2_dynamicBody;
 }
-
-b2Vec2 ToSolver(Vector2 v) { return {v.x, v.y}; }
 
 template <class T>
 void SwapRemove(std::vector<std::unique_ptr<T>>& list, size_t index) {
@@ -58,6 +68,15 @@ void SwapRemove(std::vector<std::unique_ptr<T>>& list, size_t index) {
 }
 
 }  // namespace
+
+b2BodyType ToSolver(RigidbodyType2D type) {
+  switch (type) {
+    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+  }
+  return b2_dynamicBody;
+}
 
 PhysicsWorld::PhysicsWorld() : mMasks{}, mTracker(mMasks), mWorld(b2Vec2(0.0f, -9.81f)) {
   mMasks.fill(0xFFFFFFFFu);
@@ -250,27 +269,15 @@ void PhysicsWorld::BuildFixtures(ColliderRecord& record, const std::vector<Shape
   def.filter.groupIndex = 0;
   def.userData.pointer = reinterpret_cast<uintptr_t>(record.collider);
   for (const ShapePiece& piece : pieces) {
+    // CreateFixture copies the shape.
     b2PolygonShape polygon;
     b2CircleShape circle;
     b2EdgeShape edge;
-    switch (piece.kind) {
-      case ShapePiece::Kind::Polygon: {
-        b2Vec2 corners[ShapePiece::MAX_POINTS];
-        for (int i = 0; i < piece.count; ++i) corners[i] = ToSolver(piece.points[static_cast<size_t>(i)]);
-        polygon.Set(corners, piece.count);
-        def.shape = &polygon;
-        break;
-      }
-      case ShapePiece::Kind::Circle:
-        circle.m_p = ToSolver(piece.points[0]);
-        circle.m_radius = piece.radius;
-        def.shape = &circle;
-        break;
-      case ShapePiece::Kind::Edge:
-        edge.SetTwoSided(ToSolver(piece.points[0]), ToSolver(piece.points[1]));
-        def.shape = &edge;
-        break;
-    }
+    b2Shape* shape = &polygon;
+    if (piece.kind == ShapePiece::Kind::Circle) shape = &circle;
+    if (piece.kind == ShapePiece::Kind::Edge) shape = &edge;
+    WriteShape(piece, *shape);
+    def.shape = shape;
     b2Fixture* fixture = body->CreateFixture(&def);
     record.fixtures.push_back(fixture);
     WakeAround(*fixture);
@@ -284,27 +291,7 @@ void PhysicsWorld::UpdateFixturesInPlace(ColliderRecord& record, const std::vect
   if (body == nullptr) return;
   // Reshaping in place keeps the contacts, so a collider that only changes
   // size (or is mirrored) neither exits nor enters again.
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    const ShapePiece& piece = pieces[i];
-    b2Shape* shape = record.fixtures[i]->GetShape();
-    switch (piece.kind) {
-      case ShapePiece::Kind::Polygon: {
-        b2Vec2 corners[ShapePiece::MAX_POINTS];
-        for (int j = 0; j < piece.count; ++j) corners[j] = ToSolver(piece.points[static_cast<size_t>(j)]);
-        static_cast<b2PolygonShape*>(shape)->Set(corners, piece.count);
-        break;
-      }
-      case ShapePiece::Kind::Circle: {
-        auto* circle = static_cast<b2CircleShape*>(shape);
-        circle->m_p = ToSolver(piece.points[0]);
-        circle->m_radius = piece.radius;
-        break;
-      }
-      case ShapePiece::Kind::Edge:
-        static_cast<b2EdgeShape*>(shape)->SetTwoSided(ToSolver(piece.points[0]), ToSolver(piece.points[1]));
-        break;
-    }
-  }
+  for (size_t i = 0; i < pieces.size(); ++i) WriteShape(pieces[i], *record.fixtures[i]->GetShape());
   // Setting the pose it already has refreshes the broad-phase boxes.
   body->SetTransform(body->GetPosition(), body->GetAngle());
   for (b2Fixture* f : record.fixtures) WakeAround(*f);

@@ -6,6 +6,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/Rigidbody2D.h"
 
 #include <box2d/box2d.h>
 
@@ -21,6 +22,10 @@ class PhysicsWorld;
 class Rigidbody2D;
 class Transform;
 struct ColliderRecord;
+
+// Engine values in the solver's terms.
+inline b2Vec2 ToSolver(Vector2 v) { return {v.x, v.y}; }
+b2BodyType ToSolver(RigidbodyType2D type);
 
 struct BodyRecord {
   PhysicsWorld* world = nullptr;

@@ -7,8 +7,7 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
   MarkShapeChanged();
 }
 
-void PolygonCollider2D::ReadFields(const PrefabFields& fields) {
-  Collider2D::ReadFields(fields);
+void PolygonCollider2D::ReadShapeFields(const PrefabFields& fields) {
   SetPoints(ReadPoints(fields, "points", mPoints));
 }
 

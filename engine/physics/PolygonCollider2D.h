@@ -15,9 +15,11 @@ class PolygonCollider2D final : public Collider2D {
   const std::vector<Vector2>& points() const { return mPoints; }
   void SetPoints(std::vector<Vector2> points);
 
-  // Template fields: the base's, and "points" [[x, y], ...].
-  void ReadFields(const PrefabFields& fields) override;
   void AppendLocalPieces(std::vector<ShapePiece>& out) const override;
+
+ protected:
+  // Template fields: "points" [[x, y], ...].
+  void ReadShapeFields(const PrefabFields& fields) override;
 
  private:
   std::vector<Vector2> mPoints{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};

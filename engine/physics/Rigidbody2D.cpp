@@ -9,9 +9,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace eng {
 
@@ -29,14 +33,15 @@ bool Accept(bool ok, const Rigidbody2D& body, const char* what) {
   return ok;
 }
 
-b2BodyType ToSolver(RigidbodyType2D type) {
-  switch (type) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-  }
-  return b2_dynamicBody;
-}
+constexpr std::array<std::string_view, 3> BODY_TYPE_NAMES{"Dynamic", "Kinematic", "Static"};
+constexpr std::array<std::pair<std::string_view, RigidbodyConstraints2D>, 6> CONSTRAINT_NAMES{{
+    {"None", RigidbodyConstraints2D::None},
+    {"FreezePositionX", RigidbodyConstraints2D::FreezePositionX},
+    {"FreezePositionY", RigidbodyConstraints2D::FreezePositionY},
+    {"FreezePosition", RigidbodyConstraints2D::FreezePosition},
+    {"FreezeRotation", RigidbodyConstraints2D::FreezeRotation},
+    {"FreezeAll", RigidbodyConstraints2D::FreezeAll},
+}};
 
 }  // namespace
 
@@ -208,18 +213,8 @@ void Rigidbody2D::WakeUp() {
 }
 
 void Rigidbody2D::ReadFields(const PrefabFields& fields) {
-  if (fields.Has("bodyType")) {
-    const std::string type = fields.GetString("bodyType");
-    if (type == "Dynamic") {
-      SetBodyType(RigidbodyType2D::Dynamic);
-    } else if (type == "Kinematic") {
-      SetBodyType(RigidbodyType2D::Kinematic);
-    } else if (type == "Static") {
-      SetBodyType(RigidbodyType2D::Static);
-    } else {
-      Log::Error(fields.context() + ": unknown bodyType \"" + type + "\" (Dynamic, Kinematic or Static)");
-    }
-  }
+  RigidbodyType2D type = mBodyType;
+  if (ReadEnum(fields, "bodyType", BODY_TYPE_NAMES, type, LogType::Error)) SetBodyType(type);
   if (fields.Has("gravityScale")) SetGravityScale(fields.GetFloat("gravityScale", mGravityScale));
   if (fields.Has("mass")) SetMass(fields.GetFloat("mass", mMass));
   if (fields.Has("drag")) SetDrag(fields.GetFloat("drag", mDrag));
@@ -227,17 +222,11 @@ void Rigidbody2D::ReadFields(const PrefabFields& fields) {
   if (fields.Has("constraints")) {
     RigidbodyConstraints2D set = RigidbodyConstraints2D::None;
     for (const std::string& flag : fields.GetStrings("constraints")) {
-      if (flag == "FreezePositionX") {
-        set = set | RigidbodyConstraints2D::FreezePositionX;
-      } else if (flag == "FreezePositionY") {
-        set = set | RigidbodyConstraints2D::FreezePositionY;
-      } else if (flag == "FreezePosition") {
-        set = set | RigidbodyConstraints2D::FreezePosition;
-      } else if (flag == "FreezeRotation") {
-        set = set | RigidbodyConstraints2D::FreezeRotation;
-      } else if (flag == "FreezeAll") {
-        set = set | RigidbodyConstraints2D::FreezeAll;
-      } else if (flag != "None") {
+      const auto it = std::find_if(CONSTRAINT_NAMES.begin(), CONSTRAINT_NAMES.end(),
+                                   [&](const auto& entry) { return entry.first == flag; });
+      if (it != CONSTRAINT_NAMES.end()) {
+        set = set | it->second;
+      } else {
         Log::Error(fields.context() + ": unknown constraint \"" + flag + "\"");
       }
     }

@@ -109,9 +109,10 @@ void Renderer::DrawPlaceholder(RenderDevice& device, const Camera& camera, const
                    {1.0f, 1.0f, 1.0f, tint.a});
 }
 
-void Renderer::ReadSortingFields(const PrefabFields& fields) {
+void Renderer::ReadFields(const PrefabFields& fields) {
   mSortingLayerName = fields.GetString("sortingLayerName", mSortingLayerName);
   mSortingOrder = fields.GetInt("sortingOrder", mSortingOrder);
+  ReadContentFields(fields);
 }
 
 }  // namespace eng

@@ -37,6 +37,9 @@ class Renderer : public Component {
   // Axis-aligned box in world units around what it draws.
   virtual Rect bounds() const = 0;
 
+  // Reads "sortingLayerName" and "sortingOrder", then ReadContentFields.
+  void ReadFields(const PrefabFields& fields) final;
+
  protected:
   Renderer();
 
@@ -53,8 +56,8 @@ class Renderer : public Component {
   static void DrawPlaceholder(RenderDevice& device, const Camera& camera, const Pose& pose, const Rect& local,
                               std::string_view label, Color tint);
 
-  // "sortingLayerName" and "sortingOrder" of an object template.
-  void ReadSortingFields(const PrefabFields& fields);
+  // A renderer's own template fields (what it draws).
+  virtual void ReadContentFields(const PrefabFields& fields) { (void)fields; }
 
  private:
   friend class RenderSystem;

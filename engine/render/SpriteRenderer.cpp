@@ -9,9 +9,17 @@
 #include "engine/res/Resources.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace eng {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> DRAW_MODE_NAMES{"Simple", "Tiled"};
+
+}  // namespace
 
 namespace {
 // Beyond this many tiles the sprite is too small for its area to be worth drawing.
@@ -83,19 +91,11 @@ void SpriteRenderer::Draw(RenderDevice& device, const Camera& camera) {
   }
 }
 
-void SpriteRenderer::ReadFields(const PrefabFields& fields) {
-  ReadSortingFields(fields);
+void SpriteRenderer::ReadContentFields(const PrefabFields& fields) {
   mColor = fields.GetColor("color", mColor);
   mFlipX = fields.GetBool("flipX", mFlipX);
   mFlipY = fields.GetBool("flipY", mFlipY);
-  const std::string mode = fields.GetString("drawMode", mDrawMode == SpriteDrawMode::Tiled ? "Tiled" : "Simple");
-  if (mode == "Simple") {
-    mDrawMode = SpriteDrawMode::Simple;
-  } else if (mode == "Tiled") {
-    mDrawMode = SpriteDrawMode::Tiled;
-  } else {
-    Log::Warning(fields.context() + ": unknown drawMode \"" + mode + "\" (Simple or Tiled)");
-  }
+  ReadEnum(fields, "drawMode", DRAW_MODE_NAMES, mDrawMode);
   if (fields.Has("size")) mSize = fields.GetVector2("size", mSize);
   const std::string path = fields.GetString("sprite");
   if (path.empty()) return;

@@ -35,9 +35,9 @@ class SpriteRenderer : public Renderer {
 
   // Empty at the object's position when there is no sprite.
   Rect bounds() const override;
-  void ReadFields(const PrefabFields& fields) override;
 
  protected:
+  void ReadContentFields(const PrefabFields& fields) override;
   void Draw(RenderDevice& device, const Camera& camera) override;
 
  private:

@@ -1,6 +1,5 @@
 #include "engine/render/TextRenderer.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/res/PrefabFields.h"
@@ -12,9 +11,6 @@ namespace eng {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> ANCHOR_NAMES{"UpperLeft",  "UpperCenter",  "UpperRight",
-                                                       "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                                       "LowerLeft",  "LowerCenter",  "LowerRight"};
 constexpr std::array<std::string_view, 3> ALIGNMENT_NAMES{"Left", "Center", "Right"};
 
 // Pivot of the text block for an anchor, normalised from its lower-left corner.
@@ -24,16 +20,6 @@ Vector2 AnchorPivot(TextAnchor anchor) {
 }
 
 }  // namespace
-
-bool TextAnchorFromName(std::string_view name, TextAnchor& out) {
-  for (size_t i = 0; i < ANCHOR_NAMES.size(); ++i) {
-    if (ANCHOR_NAMES[i] == name) {
-      out = static_cast<TextAnchor>(i);
-      return true;
-    }
-  }
-  return false;
-}
 
 const std::shared_ptr<Font>& TextRenderer::CurrentFont() const {
   const std::string file = mFontFile.empty() ? Font::DefaultPath().string() : mFontFile;
@@ -74,28 +60,13 @@ void TextRenderer::Draw(RenderDevice& device, const Camera& camera) {
            LocalRect(Vector2{w, h} / PIXELS_PER_UNIT), mColor);
 }
 
-void TextRenderer::ReadFields(const PrefabFields& fields) {
-  ReadSortingFields(fields);
+void TextRenderer::ReadContentFields(const PrefabFields& fields) {
   mText = fields.GetString("text", mText);
   SetFontSize(fields.GetInt("fontSize", mFontSize));
   mColor = fields.GetColor("color", mColor);
   mFontFile = fields.GetString("font", mFontFile);
-  if (fields.Has("anchor")) {
-    const std::string name = fields.GetString("anchor");
-    const bool found = TextAnchorFromName(name, mAnchor);
-    if (!found) Log::Warning(fields.context() + ": unknown anchor \"" + name + "\"");
-  }
-  if (fields.Has("alignment")) {
-    const std::string name = fields.GetString("alignment");
-    bool found = false;
-    for (size_t i = 0; i < ALIGNMENT_NAMES.size(); ++i) {
-      if (ALIGNMENT_NAMES[i] == name) {
-        mAlignment = static_cast<TextAlignment>(i);
-        found = true;
-      }
-    }
-    if (!found) Log::Warning(fields.context() + ": unknown alignment \"" + name + "\" (Left, Center or Right)");
-  }
+  ReadEnum(fields, "anchor", TEXT_ANCHOR_NAMES, mAnchor);
+  ReadEnum(fields, "alignment", ALIGNMENT_NAMES, mAlignment);
 }
 
 }  // namespace eng

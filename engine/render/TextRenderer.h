@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -17,9 +17,10 @@ enum class TextAnchor {
   LowerLeft, LowerCenter, LowerRight,
 };
 
-// The anchor named "UpperLeft" ... "LowerRight"; false for any other name.
-bool TextAnchorFromName(std::string_view name, TextAnchor& out);
-
+// The anchors' names in template fields, in the order of the values.
+inline constexpr std::array<std::string_view, 9> TEXT_ANCHOR_NAMES{
+    "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+    "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
 
 // Text in the world, drawn like a sprite: the glyphs are drawn fontSize pixels
 // high and laid out at 100 pixels per world unit, so text scales with the
@@ -45,9 +46,9 @@ class TextRenderer : public Renderer {
   // The text's size in world units at scale 1.
   Vector2 textSize() const;
   Rect bounds() const override;
-  void ReadFields(const PrefabFields& fields) override;
 
  protected:
+  void ReadContentFields(const PrefabFields& fields) override;
   void Draw(RenderDevice& device, const Camera& camera) override;
 
  private:

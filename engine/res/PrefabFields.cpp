@@ -272,6 +272,26 @@ GameObject* PrefabFields::FindObject(std::string_view key) const {
   return &found->gameObject();
 }
 
+void PrefabFields::LogMissingComponent(std::string_view key, std::string_view what) const {
+  Log::Warning(fmt::format("{}: \"{}\" has no {}", context(), key, what));
+}
+
+int PrefabFields::GetNameIndex(std::string_view key, std::span<const std::string_view> names, LogType level) const {
+  if (!Has(key)) return -1;
+  const std::string name = GetString(key);
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return static_cast<int>(i);
+  }
+  // "(A, B or C)"
+  std::string choices;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) choices += i + 1 == names.size() ? " or " : ", ";
+    choices += names[i];
+  }
+  Log::Write(level, fmt::format("{}: unknown {} \"{}\" ({})", context(), key, name, choices));
+  return -1;
+}
+
 const std::string& PrefabFields::context() const {
   static const std::string none;
   return mImpl ? mImpl->context : none;

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace eng {
-
-class GameObject;
 
 // Read-only view of one component's object in a template, handed to
 // Component::ReadFields. Every getter returns its fallback when the key is
@@ -52,13 +55,41 @@ class PrefabFields {
   // or "." is the instance's root, "Body/Head" a descendant of it. Null when
   // the key is missing; null and logged when no object has that path.
   GameObject* FindObject(std::string_view key) const;
+  // The component T on the object at key (see FindObject); null when there is
+  // none, and logged ("\"key\" has no what") when the object has no T.
+  template <class T>
+  T* FindComponent(std::string_view key, std::string_view what) const {
+    GameObject* object = FindObject(key);
+    T* component = object ? object->GetComponent<T>() : nullptr;
+    if (object && !component) LogMissingComponent(key, what);
+    return component;
+  }
+
+  // Index in names of the name stored under key; -1 when the key is missing,
+  // and -1 logged at level (with the names it may be) for any other name.
+  int GetNameIndex(std::string_view key, std::span<const std::string_view> names,
+                   LogType level = LogType::Warning) const;
 
   // "Actor/Zombie.prefab: Zombie/Body [SpriteRenderer]", for a component's own log lines.
   const std::string& context() const;
 
  private:
   friend class PrefabFieldsJson;
+  void LogMissingComponent(std::string_view key, std::string_view what) const;
+
   std::shared_ptr<const Impl> mImpl;
 };
+
+// Sets out to the value named under key; names holds each value's name, in
+// the order of the values. A missing key leaves out as it is, and so does an
+// unknown name (logged at level); both give false.
+template <class E, std::size_t N>
+bool ReadEnum(const PrefabFields& fields, std::string_view key, const std::array<std::string_view, N>& names, E& out,
+              LogType level = LogType::Warning) {
+  const int index = fields.GetNameIndex(key, names, level);
+  if (index < 0) return false;
+  out = static_cast<E>(index);
+  return true;
+}
 
 }  // namespace eng

@@ -16,7 +16,6 @@ class Button final : public Selectable {
   bool SimulateClick();
 
   void OnPointerClick() override { SimulateClick(); }
-  void ReadFields(const PrefabFields& fields) override { ReadSelectableFields(fields); }
 };
 
 }  // namespace eng

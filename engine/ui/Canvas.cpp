@@ -1,13 +1,21 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
+#include <array>
+#include <string_view>
+
 namespace eng {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> SCALE_MODE_NAMES{"ConstantPixelSize", "ScaleWithScreenSize"};
+
+}  // namespace
 
 Canvas::Canvas() { Runtime::instance().GetSystem<UISystem>().Register(this); }
 
@@ -62,16 +70,7 @@ void Canvas::Place() const {
 void Canvas::ReadFields(const PrefabFields& fields) {
   mSortingOrder = fields.GetInt("sortingOrder", mSortingOrder);
   if (fields.Has("referenceResolution")) SetReferenceResolution(fields.GetVector2("referenceResolution"));
-  if (fields.Has("scaleMode")) {
-    const std::string mode = fields.GetString("scaleMode");
-    if (mode == "ConstantPixelSize") {
-      mScaleMode = ScaleMode::ConstantPixelSize;
-    } else if (mode == "ScaleWithScreenSize") {
-      mScaleMode = ScaleMode::ScaleWithScreenSize;
-    } else {
-      Log::Warning(fields.context() + ": unknown scaleMode \"" + mode + "\" (ConstantPixelSize or ScaleWithScreenSize)");
-    }
-  }
+  ReadEnum(fields, "scaleMode", SCALE_MODE_NAMES, mScaleMode);
 }
 
 }  // namespace eng

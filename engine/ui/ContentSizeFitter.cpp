@@ -1,11 +1,19 @@
 #include "engine/ui/ContentSizeFitter.h"
 
-#include "engine/core/Log.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
+#include <array>
+#include <string_view>
+
 namespace eng {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> FIT_MODE_NAMES{"Unconstrained", "PreferredSize"};
+
+}  // namespace
 
 void ContentSizeFitter::Awake() { RectTransform::Of(gameObject()); }
 
@@ -18,19 +26,8 @@ void ContentSizeFitter::Fit() {
 }
 
 void ContentSizeFitter::ReadFields(const PrefabFields& fields) {
-  auto read = [&](const char* key, FitMode& out) {
-    if (!fields.Has(key)) return;
-    const std::string name = fields.GetString(key);
-    if (name == "Unconstrained") {
-      out = FitMode::Unconstrained;
-    } else if (name == "PreferredSize") {
-      out = FitMode::PreferredSize;
-    } else {
-      Log::Warning(fields.context() + ": unknown " + key + " \"" + name + "\" (Unconstrained or PreferredSize)");
-    }
-  };
-  read("horizontalFit", mHorizontal);
-  read("verticalFit", mVertical);
+  ReadEnum(fields, "horizontalFit", FIT_MODE_NAMES, mHorizontal);
+  ReadEnum(fields, "verticalFit", FIT_MODE_NAMES, mVertical);
 }
 
 }  // namespace eng

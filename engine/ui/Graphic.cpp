@@ -32,9 +32,10 @@ bool Graphic::IsVisible() const {
   return root && root->isActiveAndEnabled() && EffectiveColor().a > 0.0f;
 }
 
-void Graphic::ReadGraphicFields(const PrefabFields& fields) {
+void Graphic::ReadFields(const PrefabFields& fields) {
   mColor = fields.GetColor("color", mColor);
   mRaycastTarget = fields.GetBool("raycastTarget", mRaycastTarget);
+  ReadContentFields(fields);
 }
 
 }  // namespace eng

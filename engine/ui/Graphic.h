@@ -39,11 +39,14 @@ class Graphic : public Component {
   // groupAlpha: the alpha of the enclosing canvas groups, as the UISystem worked it out.
   virtual void Draw(UIPainter& painter, float groupAlpha) = 0;
 
+  // Reads "color" and "raycastTarget", then ReadContentFields.
+  void ReadFields(const PrefabFields& fields) final;
+
  protected:
   Graphic() = default;
   void Awake() override;
-  // "color" and "raycastTarget".
-  void ReadGraphicFields(const PrefabFields& fields);
+  // A graphic's own template fields (an image's sprite, a text's string).
+  virtual void ReadContentFields(const PrefabFields& fields) { (void)fields; }
 
  private:
   Color mColor = Color::white();

@@ -1,13 +1,20 @@
 #include "engine/ui/GridLayoutGroup.h"
 
-#include "engine/core/Log.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace eng {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> CONSTRAINT_NAMES{"Flexible", "FixedColumnCount", "FixedRowCount"};
+
+}  // namespace
 
 int GridLayoutGroup::ColumnCount(int count) const {
   switch (mConstraint) {
@@ -55,24 +62,11 @@ Vector2 GridLayoutGroup::PreferredSize() const {
           static_cast<float>(rows) * mCellSize.y + static_cast<float>(rows - 1) * mSpacing.y + pad.top + pad.bottom};
 }
 
-void GridLayoutGroup::ReadFields(const PrefabFields& fields) {
-  ReadLayoutFields(fields);
+void GridLayoutGroup::ReadArrangementFields(const PrefabFields& fields) {
   mCellSize = fields.GetVector2("cellSize", mCellSize);
   mSpacing = fields.GetVector2("spacing", mSpacing);
   SetConstraintCount(fields.GetInt("constraintCount", mConstraintCount));
-  if (fields.Has("constraint")) {
-    const std::string name = fields.GetString("constraint");
-    if (name == "Flexible") {
-      mConstraint = Constraint::Flexible;
-    } else if (name == "FixedColumnCount") {
-      mConstraint = Constraint::FixedColumnCount;
-    } else if (name == "FixedRowCount") {
-      mConstraint = Constraint::FixedRowCount;
-    } else {
-      Log::Warning(fields.context() + ": unknown constraint \"" + name +
-                   "\" (Flexible, FixedColumnCount or FixedRowCount)");
-    }
-  }
+  ReadEnum(fields, "constraint", CONSTRAINT_NAMES, mConstraint);
 }
 
 }  // namespace eng

@@ -25,8 +25,10 @@ class GridLayoutGroup final : public LayoutGroup {
 
   void SetLayout() override;
   Vector2 PreferredSize() const override;
-  // "cellSize", "spacing", "constraint", "constraintCount", "padding", "childAlignment".
-  void ReadFields(const PrefabFields& fields) override;
+
+ protected:
+  // "cellSize", "spacing", "constraint", "constraintCount".
+  void ReadArrangementFields(const PrefabFields& fields) override;
 
  private:
   Vector2 mCellSize{100.0f, 100.0f};

@@ -69,8 +69,7 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
   return {along + pad.left + pad.right, across + pad.top + pad.bottom};
 }
 
-void HorizontalOrVerticalLayoutGroup::ReadFields(const PrefabFields& fields) {
-  ReadLayoutFields(fields);
+void HorizontalOrVerticalLayoutGroup::ReadArrangementFields(const PrefabFields& fields) {
   mSpacing = fields.GetFloat("spacing", mSpacing);
   mControlWidth = fields.GetBool("childControlWidth", mControlWidth);
   mControlHeight = fields.GetBool("childControlHeight", mControlHeight);

@@ -20,10 +20,11 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
   void SetLayout() override;
   Vector2 PreferredSize() const override;
-  // "spacing", "childControlWidth", "childControlHeight", "padding", "childAlignment".
-  void ReadFields(const PrefabFields& fields) override;
 
  protected:
+  // "spacing", "childControlWidth", "childControlHeight".
+  void ReadArrangementFields(const PrefabFields& fields) override;
+
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : mVertical(vertical) {}
 
  private:

@@ -38,19 +38,6 @@ float StartAngle(int origin) {
   }
 }
 
-template <class E, size_t N>
-void ReadEnum(const PrefabFields& fields, std::string_view key, const std::array<std::string_view, N>& names, E& out) {
-  if (!fields.Has(key)) return;
-  const std::string name = fields.GetString(key);
-  for (size_t i = 0; i < N; ++i) {
-    if (names[i] == name) {
-      out = static_cast<E>(i);
-      return;
-    }
-  }
-  Log::Warning(fields.context() + ": unknown " + std::string(key) + " \"" + name + "\"");
-}
-
 }  // namespace
 
 std::string Image::spriteName() const { return mSprite ? mSprite->name() : std::string(); }
@@ -235,8 +222,7 @@ void Image::Draw(UIPainter& painter, float groupAlpha) {
   painter.DrawTexture(mSprite->texture(), SourceOf(area, part), part, color);
 }
 
-void Image::ReadFields(const PrefabFields& fields) {
-  ReadGraphicFields(fields);
+void Image::ReadContentFields(const PrefabFields& fields) {
   // "type" names the component in a template, so the image type goes by "imageType".
   ReadEnum(fields, "imageType", TYPE_NAMES, mType);
   ReadEnum(fields, "fillMethod", FILL_METHOD_NAMES, mFillMethod);

@@ -65,10 +65,12 @@ class Image final : public Graphic {
   Rect FilledRect() const;
 
   void Draw(UIPainter& painter, float groupAlpha) override;
-  // "sprite" (resource path), "color", "raycastTarget", "imageType" (Simple,
-  // Sliced or Filled), "fillAmount", "fillMethod", "fillOrigin",
-  // "fillClockwise", "preserveAspect", "border".
-  void ReadFields(const PrefabFields& fields) override;
+
+ protected:
+  // "sprite" (resource path), "imageType" (Simple, Sliced or Filled),
+  // "fillAmount", "fillMethod", "fillOrigin", "fillClockwise",
+  // "preserveAspect", "border".
+  void ReadContentFields(const PrefabFields& fields) override;
 
  private:
   void DrawWhole(UIPainter& painter, const Rect& area, Color color);

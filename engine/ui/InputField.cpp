@@ -1,6 +1,5 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/res/PrefabFields.h"
@@ -9,7 +8,16 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/Utf8.h"
 
+#include <array>
+#include <string_view>
+
 namespace eng {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> CONTENT_TYPE_NAMES{"Standard", "IntegerNumber"};
+
+}  // namespace
 
 std::string InputField::Validate(std::string_view text) const {
   std::string out;
@@ -118,27 +126,11 @@ void InputField::ShowText() {
   }
 }
 
-void InputField::ReadFields(const PrefabFields& fields) {
-  ReadSelectableFields(fields);
+void InputField::ReadWidgetFields(const PrefabFields& fields) {
   mCharacterLimit = std::max(0, fields.GetInt("characterLimit", mCharacterLimit));
-  if (fields.Has("contentType")) {
-    const std::string name = fields.GetString("contentType");
-    if (name == "Standard") {
-      mContentType = ContentType::Standard;
-    } else if (name == "IntegerNumber") {
-      mContentType = ContentType::IntegerNumber;
-    } else {
-      Log::Warning(fields.context() + ": unknown contentType \"" + name + "\" (Standard or IntegerNumber)");
-    }
-  }
-  if (fields.Has("textComponent")) {
-    GameObject* object = fields.FindObject("textComponent");
-    mTextComponent = object ? object->GetComponent<Text>() : nullptr;
-  }
-  if (fields.Has("placeholder")) {
-    GameObject* object = fields.FindObject("placeholder");
-    mPlaceholder = object ? object->GetComponent<Graphic>() : nullptr;
-  }
+  ReadEnum(fields, "contentType", CONTENT_TYPE_NAMES, mContentType);
+  if (fields.Has("textComponent")) mTextComponent = fields.FindComponent<Text>("textComponent", "Text");
+  if (fields.Has("placeholder")) mPlaceholder = fields.FindComponent<Graphic>("placeholder", "Image or Text");
   mText = Validate(fields.GetString("text", mText));
   ShowText();
 }

@@ -57,11 +57,11 @@ class InputField final : public Selectable {
   void OnPointerClick() override;
   void OnDeselect() override { DeactivateInputField(); }
 
-  // "text", "characterLimit", "contentType" (Standard or IntegerNumber),
-  // "textComponent" and "placeholder" (paths), and the Selectable fields.
-  void ReadFields(const PrefabFields& fields) override;
-
  protected:
+  // "text", "characterLimit", "contentType" (Standard or IntegerNumber),
+  // "textComponent" and "placeholder" (paths).
+  void ReadWidgetFields(const PrefabFields& fields) override;
+
   void Start() override { ShowText(); }
   void Update() override;
   void OnDisable() override;

@@ -49,7 +49,7 @@ float LayoutGroup::AlignY(float available, float used) const {
   return (available - used) * static_cast<float>(static_cast<int>(mChildAlignment) / 3) * 0.5f;
 }
 
-void LayoutGroup::ReadLayoutFields(const PrefabFields& fields) {
+void LayoutGroup::ReadFields(const PrefabFields& fields) {
   if (fields.Has("padding")) {
     const auto v = fields.GetFloats("padding");
     if (v.size() == 4) {
@@ -58,11 +58,8 @@ void LayoutGroup::ReadLayoutFields(const PrefabFields& fields) {
       Log::Warning(fields.context() + ": \"padding\" must be [left, right, top, bottom]");
     }
   }
-  if (fields.Has("childAlignment")) {
-    const std::string name = fields.GetString("childAlignment");
-    const bool found = TextAnchorFromName(name, mChildAlignment);
-    if (!found) Log::Warning(fields.context() + ": unknown childAlignment \"" + name + "\"");
-  }
+  ReadEnum(fields, "childAlignment", TEXT_ANCHOR_NAMES, mChildAlignment);
+  ReadArrangementFields(fields);
 }
 
 }  // namespace eng

@@ -41,6 +41,9 @@ class LayoutGroup : public Component {
   // size, else its current size.
   static Vector2 PreferredSizeOf(const RectTransform& child);
 
+  // Reads "padding" ([left, right, top, bottom]) and "childAlignment", then ReadArrangementFields.
+  void ReadFields(const PrefabFields& fields) final;
+
  protected:
   LayoutGroup() = default;
   void Awake() override;
@@ -48,8 +51,8 @@ class LayoutGroup : public Component {
   // Offset of a block of size `used` inside `available`, by childAlignment (0..1 of the free room).
   float AlignX(float available, float used) const;
   float AlignY(float available, float used) const;
-  // "padding" ([left, right, top, bottom]) and "childAlignment".
-  void ReadLayoutFields(const PrefabFields& fields);
+  // A group's own template fields (how it places its children).
+  virtual void ReadArrangementFields(const PrefabFields& fields) { (void)fields; }
 
  private:
   Padding mPadding;

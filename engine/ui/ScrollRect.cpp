@@ -1,14 +1,21 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace eng {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> MOVEMENT_TYPE_NAMES{"Unrestricted", "Clamped"};
+
+}  // namespace
 
 void ScrollRect::Awake() { RectTransform::Of(gameObject()); }
 
@@ -103,16 +110,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
 void ScrollRect::ReadFields(const PrefabFields& fields) {
   mHorizontal = fields.GetBool("horizontal", mHorizontal);
   mVertical = fields.GetBool("vertical", mVertical);
-  if (fields.Has("movementType")) {
-    const std::string name = fields.GetString("movementType");
-    if (name == "Clamped") {
-      mMovementType = MovementType::Clamped;
-    } else if (name == "Unrestricted") {
-      mMovementType = MovementType::Unrestricted;
-    } else {
-      Log::Warning(fields.context() + ": unknown movementType \"" + name + "\" (Clamped or Unrestricted)");
-    }
-  }
+  ReadEnum(fields, "movementType", MOVEMENT_TYPE_NAMES, mMovementType);
   for (const char* key : {"content", "viewport"}) {
     if (!fields.Has(key)) continue;
     GameObject* object = fields.FindObject(key);

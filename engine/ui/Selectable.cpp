@@ -1,12 +1,20 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/core/Log.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
+#include <array>
+#include <string_view>
+
 namespace eng {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> TRANSITION_NAMES{"None", "ColorTint"};
+
+}  // namespace
 
 void Selectable::Awake() {
   RectTransform::Of(gameObject());
@@ -68,23 +76,12 @@ void Selectable::RefreshState() {
   mTargetGraphic->SetTintColor(c);
 }
 
-void Selectable::ReadSelectableFields(const PrefabFields& fields) {
+void Selectable::ReadFields(const PrefabFields& fields) {
   mInteractable = fields.GetBool("interactable", mInteractable);
-  if (fields.Has("transition")) {
-    const std::string name = fields.GetString("transition");
-    if (name == "None") {
-      mTransition = Transition::None;
-    } else if (name == "ColorTint") {
-      mTransition = Transition::ColorTint;
-    } else {
-      Log::Warning(fields.context() + ": unknown transition \"" + name + "\" (None or ColorTint)");
-    }
-  }
+  ReadEnum(fields, "transition", TRANSITION_NAMES, mTransition);
   if (fields.Has("targetGraphic")) {
-    GameObject* object = fields.FindObject("targetGraphic");
-    mTargetGraphic = object ? object->GetComponent<Graphic>() : nullptr;
+    mTargetGraphic = fields.FindComponent<Graphic>("targetGraphic", "Image or Text");
     mTargetChosen = true;
-    if (object && !mTargetGraphic) Log::Warning(fields.context() + ": \"targetGraphic\" has no Image or Text");
   }
   if (fields.Has("colors")) {
     const PrefabFields block = fields.Child("colors");
@@ -93,6 +90,7 @@ void Selectable::ReadSelectableFields(const PrefabFields& fields) {
     mColors.disabled = block.GetColor("disabled", mColors.disabled);
     mColors.colorMultiplier = block.GetFloat("colorMultiplier", mColors.colorMultiplier);
   }
+  ReadWidgetFields(fields);
 }
 
 }  // namespace eng

@@ -50,14 +50,18 @@ class Selectable : public Component {
   // Applies the transition for the current state (the UISystem calls it every frame).
   void RefreshState();
 
+  // Reads "interactable", "transition", "targetGraphic" (a path in the
+  // template) and "colors" ({"normal": .., "pressed": .., "disabled": ..,
+  // "colorMultiplier": ..}), then ReadWidgetFields.
+  void ReadFields(const PrefabFields& fields) final;
+
  protected:
   Selectable() = default;
   void Awake() override;
   void OnEnable() override { RefreshState(); }
   void OnDisable() override;
-  // "interactable", "transition", "targetGraphic" (a path in the template) and "colors"
-  // ({"normal": .., "pressed": .., "disabled": .., "colorMultiplier": ..}).
-  void ReadSelectableFields(const PrefabFields& fields);
+  // A widget's own template fields.
+  virtual void ReadWidgetFields(const PrefabFields& fields) { (void)fields; }
 
  private:
   bool mInteractable = true;

@@ -23,6 +23,7 @@ namespace eng {
 
 namespace {
 
+constexpr std::array<std::string_view, 2> OVERFLOW_NAMES{"Wrap", "Overflow"};
 
 }  // namespace
 
@@ -196,29 +197,15 @@ void Text::Draw(UIPainter& painter, float groupAlpha) {
   mTextures = std::move(used);
 }
 
-void Text::ReadFields(const PrefabFields& fields) {
-  ReadGraphicFields(fields);
+void Text::ReadContentFields(const PrefabFields& fields) {
   mText = fields.GetString("text", mText);
   SetFontSize(fields.GetInt("fontSize", mFontSize));
   mRichText = fields.GetBool("richText", mRichText);
   mCharacterSpacing = fields.GetFloat("characterSpacing", mCharacterSpacing);
   mWordSpacing = fields.GetFloat("wordSpacing", mWordSpacing);
   mLineSpacing = fields.GetFloat("lineSpacing", mLineSpacing);
-  if (fields.Has("alignment")) {
-    const std::string name = fields.GetString("alignment");
-    const bool found = TextAnchorFromName(name, mAlignment);
-    if (!found) Log::Warning(fields.context() + ": unknown alignment \"" + name + "\" (UpperLeft ... LowerRight)");
-  }
-  if (fields.Has("horizontalOverflow")) {
-    const std::string name = fields.GetString("horizontalOverflow");
-    if (name == "Wrap") {
-      mOverflow = Overflow::Wrap;
-    } else if (name == "Overflow") {
-      mOverflow = Overflow::Overflow;
-    } else {
-      Log::Warning(fields.context() + ": unknown horizontalOverflow \"" + name + "\" (Wrap or Overflow)");
-    }
-  }
+  ReadEnum(fields, "alignment", TEXT_ANCHOR_NAMES, mAlignment);
+  ReadEnum(fields, "horizontalOverflow", OVERFLOW_NAMES, mOverflow);
   if (fields.Has("font")) SetFont(fields.GetString("font"));
 }
 

@@ -64,7 +64,9 @@ class Text final : public Graphic {
   float preferredHeight() const { return layout().height; }
 
   void Draw(UIPainter& painter, float groupAlpha) override;
-  void ReadFields(const PrefabFields& fields) override;
+
+ protected:
+  void ReadContentFields(const PrefabFields& fields) override;
 
  private:
   struct LayoutKey {

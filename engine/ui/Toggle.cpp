@@ -1,11 +1,19 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/core/Log.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
 
+#include <array>
+#include <string_view>
+
 namespace eng {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> TOGGLE_TRANSITION_NAMES{"None", "Fade"};
+
+}  // namespace
 
 void Toggle::Set(bool on, bool notify) {
   if (mIsOn == on) return;
@@ -61,30 +69,11 @@ void Toggle::OnDestroy() {
   if (ToggleGroup* g = mGroup.get()) g->UnregisterToggle(this);
 }
 
-void Toggle::ReadFields(const PrefabFields& fields) {
-  ReadSelectableFields(fields);
+void Toggle::ReadWidgetFields(const PrefabFields& fields) {
   mIsOn = fields.GetBool("isOn", mIsOn);
-  if (fields.Has("toggleTransition")) {
-    const std::string name = fields.GetString("toggleTransition");
-    if (name == "None") {
-      mToggleTransition = ToggleTransition::None;
-    } else if (name == "Fade") {
-      mToggleTransition = ToggleTransition::Fade;
-    } else {
-      Log::Warning(fields.context() + ": unknown toggleTransition \"" + name + "\" (None or Fade)");
-    }
-  }
-  if (fields.Has("graphic")) {
-    GameObject* object = fields.FindObject("graphic");
-    mGraphic = object ? object->GetComponent<Graphic>() : nullptr;
-    if (object && !mGraphic) Log::Warning(fields.context() + ": \"graphic\" has no Image or Text");
-  }
-  if (fields.Has("group")) {
-    GameObject* object = fields.FindObject("group");
-    ToggleGroup* g = object ? object->GetComponent<ToggleGroup>() : nullptr;
-    if (object && !g) Log::Warning(fields.context() + ": \"group\" has no ToggleGroup");
-    SetGroup(g);
-  }
+  ReadEnum(fields, "toggleTransition", TOGGLE_TRANSITION_NAMES, mToggleTransition);
+  if (fields.Has("graphic")) mGraphic = fields.FindComponent<Graphic>("graphic", "Image or Text");
+  if (fields.Has("group")) SetGroup(fields.FindComponent<ToggleGroup>("group", "ToggleGroup"));
   ShowCheckMark();
 }
 

@@ -39,11 +39,11 @@ class Toggle final : public Selectable {
   bool SimulateClick();
   void OnPointerClick() override { SimulateClick(); }
 
-  // "isOn", "group" (path of the ToggleGroup's object in the template),
-  // "graphic" (path), "toggleTransition" and the Selectable fields.
-  void ReadFields(const PrefabFields& fields) override;
-
  protected:
+  // "isOn", "group" (path of the ToggleGroup's object in the template),
+  // "graphic" (path) and "toggleTransition".
+  void ReadWidgetFields(const PrefabFields& fields) override;
+
   void OnDestroy() override;
 
  private:

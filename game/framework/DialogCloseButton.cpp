@@ -1,7 +1,6 @@
 #include "game/framework/DialogCloseButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/Button.h"
 #include "game/framework/QFDialogBasic.h"
@@ -12,9 +11,7 @@ void DialogCloseButton::OnClickBtn() {
 
 void DialogCloseButton::ReadFields(const eng::PrefabFields& fields) {
   if (!fields.Has("dialog")) return;
-  eng::GameObject* object = fields.FindObject("dialog");
-  dialog = object ? object->GetComponent<QFDialogBasic>() : nullptr;
-  if (object && !dialog) eng::Log::Warning(fields.context() + ": \"dialog\" has no QFDialogBasic");
+  dialog = fields.FindComponent<QFDialogBasic>("dialog", "QFDialogBasic");
 }
 
 void DialogCloseButton::Awake() {

@@ -84,15 +84,7 @@ void QFLog::AddLine(const std::string& line) {
 
 void QFLog::ReadFields(const eng::PrefabFields& fields) {
   if (fields.Has("logGo")) logGo = fields.FindObject("logGo");
-  if (fields.Has("logPanel")) {
-    eng::GameObject* object = fields.FindObject("logPanel");
-    logPanel = object ? object->GetComponent<eng::Text>() : nullptr;
-    if (object && !logPanel) eng::Log::Warning(fields.context() + ": \"logPanel\" has no Text");
-  }
-  if (fields.Has("showHideBtn")) {
-    eng::GameObject* object = fields.FindObject("showHideBtn");
-    showHideBtn = object ? object->GetComponent<eng::Button>() : nullptr;
-    if (object && !showHideBtn) eng::Log::Warning(fields.context() + ": \"showHideBtn\" has no Button");
-  }
+  if (fields.Has("logPanel")) logPanel = fields.FindComponent<eng::Text>("logPanel", "Text");
+  if (fields.Has("showHideBtn")) showHideBtn = fields.FindComponent<eng::Button>("showHideBtn", "Button");
   maxLogNum = fields.GetInt("maxLogNum", maxLogNum);
 }

@@ -1,6 +1,5 @@
 #include "game/framework/QFProgress.h"
 
-#include "engine/core/Log.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/Image.h"
 
@@ -19,11 +18,7 @@ void QFProgress::Refresh(float newValue, float newMaxValue) {
 }
 
 void QFProgress::ReadFields(const eng::PrefabFields& fields) {
-  if (fields.Has("progress")) {
-    eng::GameObject* object = fields.FindObject("progress");
-    progress = object ? object->GetComponent<eng::Image>() : nullptr;
-    if (object && !progress) eng::Log::Warning(fields.context() + ": \"progress\" has no Image");
-  }
+  if (fields.Has("progress")) progress = fields.FindComponent<eng::Image>("progress", "Image");
   value = fields.GetFloat("value", value);
   maxValue = fields.GetFloat("maxValue", maxValue);
 }

@@ -7,9 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace {
+
+constexpr std::array<std::string_view, 2> SHOW_TYPE_NAMES{"ON", "OFF"};
 
 // A template's sprite path; a path with no image draws as a placeholder, as
 // an Image's own sprite does.
@@ -65,14 +69,5 @@ void QFToggleBtn::ReadFields(const eng::PrefabFields& fields) {
   if (fields.Has("onImg")) onImg = SpriteAt(fields, "onImg");
   if (fields.Has("offImg")) offImg = SpriteAt(fields, "offImg");
   isAutoToggle = fields.GetBool("isAutoToggle", isAutoToggle);
-  if (fields.Has("defaultShowType")) {
-    const std::string name = fields.GetString("defaultShowType");
-    if (name == "ON") {
-      defaultShowType = TYPE::ON;
-    } else if (name == "OFF") {
-      defaultShowType = TYPE::OFF;
-    } else {
-      eng::Log::Warning(fields.context() + ": unknown defaultShowType \"" + name + "\" (ON or OFF)");
-    }
-  }
+  eng::ReadEnum(fields, "defaultShowType", SHOW_TYPE_NAMES, defaultShowType);
 }

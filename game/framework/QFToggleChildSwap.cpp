@@ -1,20 +1,8 @@
 #include "game/framework/QFToggleChildSwap.h"
 
-#include "engine/core/Log.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
-
-namespace {
-
-eng::Image* ImageAt(const eng::PrefabFields& fields, const char* key) {
-  eng::GameObject* object = fields.FindObject(key);
-  eng::Image* image = object ? object->GetComponent<eng::Image>() : nullptr;
-  if (object && !image) eng::Log::Warning(fields.context() + ": \"" + key + "\" has no Image");
-  return image;
-}
-
-}  // namespace
 
 void QFToggleChildSwap::Awake() {
   mTarget = GetComponent<eng::Toggle>();
@@ -37,6 +25,6 @@ void QFToggleChildSwap::Apply(bool isOn) {
 }
 
 void QFToggleChildSwap::ReadFields(const eng::PrefabFields& fields) {
-  if (fields.Has("normal")) normal = ImageAt(fields, "normal");
-  if (fields.Has("onToggle")) onToggle = ImageAt(fields, "onToggle");
+  if (fields.Has("normal")) normal = fields.FindComponent<eng::Image>("normal", "Image");
+  if (fields.Has("onToggle")) onToggle = fields.FindComponent<eng::Image>("onToggle", "Image");
 }

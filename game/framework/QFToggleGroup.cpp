@@ -1,6 +1,5 @@
 #include "game/framework/QFToggleGroup.h"
 
-#include "engine/core/Log.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/Toggle.h"
 
@@ -60,9 +59,5 @@ void QFToggleGroup::AddOnToggleChangeListener(ToggleChangeCallback listener) {
 
 void QFToggleGroup::ReadFields(const eng::PrefabFields& fields) {
   if (!fields.Has("defaultSelectToggle")) return;
-  eng::GameObject* object = fields.FindObject("defaultSelectToggle");
-  defaultSelectToggle = object ? object->GetComponent<eng::Toggle>() : nullptr;
-  if (object && !defaultSelectToggle) {
-    eng::Log::Warning(fields.context() + ": \"defaultSelectToggle\" has no Toggle");
-  }
+  defaultSelectToggle = fields.FindComponent<eng::Toggle>("defaultSelectToggle", "Toggle");
 }

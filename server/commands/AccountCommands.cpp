@@ -128,7 +128,7 @@ CommandResult Login(CommandContext& context, std::string_view payload) {
 
   pb::GameLoginResponse reply;
   FillLoginReply(context, *account, reply);
-  return CommandResult::Ok(reply.SerializeAsString());
+  return Reply(ServerErrorCode::OK, reply);
 }
 
 std::int16_t Register(CommandContext& context, const pb::RegisterRequest& request, pb::RegisterResponse& reply) {
@@ -147,7 +147,7 @@ std::int16_t Register(CommandContext& context, const pb::RegisterRequest& reques
   }
   context.maskedPlayer = MaskedId(account->uuid);
   reply.set_uuid(account->uuid);
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 }  // namespace

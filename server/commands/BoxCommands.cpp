@@ -66,7 +66,7 @@ std::int16_t OpenBox(CommandContext& context, AccountRow& account, const pb::Ope
     entry->set_id(item.id);
     entry->set_num(static_cast<std::uint32_t>(item.num));
   }
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 std::int16_t ChangeCoin(CommandContext& context, AccountRow& account, const pb::ChangeCoinRequest& request,
@@ -80,7 +80,7 @@ std::int16_t ChangeCoin(CommandContext& context, AccountRow& account, const pb::
   }
   reply.set_status(0);
   reply.set_coin(static_cast<std::uint32_t>(coins));
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 std::int16_t ShareBox(CommandContext& context, AccountRow& account, const pb::GameShareBoxRequest& /*request*/,
@@ -91,7 +91,7 @@ std::int16_t ShareBox(CommandContext& context, AccountRow& account, const pb::Ga
   account.shareBoxDay = today;
   context.store.accounts().Update(account);
   reply.set_status(0);
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/commands/ServerErrorCode.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,13 +31,13 @@ struct CommandContext {
   std::string maskedPlayer{};
 };
 
-// A handler's answer: error code 0 with the reply message's bytes, or a code.
+// A handler's answer: OK with the reply message's bytes, or an error code.
 struct CommandResult {
-  std::int16_t errorCode = 0;
+  std::int16_t errorCode = ServerErrorCode::OK;
   std::string payload{};
   bool replayed = false;  // the stored reply of an earlier identical frame
 
-  static CommandResult Ok(std::string payload) { return {0, std::move(payload), false}; }
+  static CommandResult Ok(std::string payload) { return {ServerErrorCode::OK, std::move(payload), false}; }
   static CommandResult Error(std::int16_t code) { return {code, {}, false}; }
 };
 

@@ -39,6 +39,15 @@ std::optional<Message> ParsePayload(std::string_view payload) {
   return message;
 }
 
+// The answer of a handler that ran to code, having filled response: the
+// encoded response when the code is OK (the dispatcher keeps it for a retried
+// frame), else the code alone.
+template <class Response>
+CommandResult Reply(std::int16_t code, const Response& response) {
+  if (code != ServerErrorCode::OK) return CommandResult::Error(code);
+  return CommandResult::Ok(response.SerializeAsString());
+}
+
 // Marks the account as the frame's owner; the stored reply when this exact
 // frame (same account, request number and bytes) was already answered.
 std::optional<CommandResult> ClaimFrame(CommandContext& context, const AccountRow& account);
@@ -51,8 +60,7 @@ CommandFunction OpenCommand(Fn fn) {
     if (!request) return CommandResult::Error(ServerErrorCode::BAD_PAYLOAD);
     Response response;
     const std::int16_t code = fn(context, *request, response);
-    if (code != 0) return CommandResult::Error(code);
-    return CommandResult::Ok(response.SerializeAsString());
+    return Reply(code, response);
   };
 }
 
@@ -71,8 +79,7 @@ CommandFunction PlayerCommand(Fn fn) {
     return RunPlayerCommand(context, request->uuid(), [&](AccountRow& account) {
       Response response;
       const std::int16_t code = fn(context, account, *request, response);
-      if (code != 0) return CommandResult::Error(code);
-      return CommandResult::Ok(response.SerializeAsString());
+      return Reply(code, response);
     });
   };
 }

@@ -19,7 +19,7 @@ std::int16_t ConfigVersion(CommandContext& context, const pb::GameConfigVersionR
   } else {
     reply.set_version(context.origin + "/AssetBundles");
   }
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr std::uint32_t DAILY_SHARE = 3;
 std::int16_t TakeOncePerDay(std::optional<std::int64_t>& takenDay, std::int64_t today) {
   if (takenDay == today) return ServerErrorCode::NOT_ALLOWED;
   takenDay = today;
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 std::int16_t Daily(CommandContext& context, AccountRow& account, const pb::DailyRequest& request,
@@ -58,7 +58,7 @@ std::int16_t Daily(CommandContext& context, AccountRow& account, const pb::Daily
   }
   context.store.accounts().Update(account);
   reply.set_status(0);
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 }  // namespace

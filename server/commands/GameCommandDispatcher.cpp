@@ -60,7 +60,7 @@ std::string GameCommandDispatcher::Handle(std::string_view body, std::string_vie
   try {
     SqliteTransaction transaction(mStore.db());
     result = (*handler)(context, request->payload);
-    if (result.errorCode == 0) {
+    if (result.errorCode == ServerErrorCode::OK) {
       if (context.replyAccountId && !result.replayed) {
         mStore.replies().Put(*context.replyAccountId, context.requestNumber, context.bodyHash, result.payload,
                              context.now);
@@ -74,10 +74,10 @@ std::string GameCommandDispatcher::Handle(std::string_view body, std::string_vie
 
   std::string line = "[server] #" + std::to_string(request->requestNumber) + " " + name;
   if (!context.maskedPlayer.empty()) line += " player " + context.maskedPlayer;
-  line += result.errorCode == 0 ? " ok" : " refused with " + std::to_string(result.errorCode);
+  line += result.errorCode == ServerErrorCode::OK ? " ok" : " refused with " + std::to_string(result.errorCode);
   if (result.replayed) line += " (stored reply of a retried frame)";
   eng::Log::Info(line);
-  return GameFrameCodec::EncodeReply(result.errorCode, result.errorCode == 0 ? result.payload : std::string());
+  return GameFrameCodec::EncodeReply(result.errorCode, result.errorCode == ServerErrorCode::OK ? result.payload : std::string());
 }
 
 }  // namespace gs

@@ -23,7 +23,7 @@ std::int16_t Notice(CommandContext& context, const pb::NoticeRequest& request, p
   std::optional<std::string> content = notices.Get(request.language());
   if (!content) content = notices.Get(context.settings.fallbackNoticeLanguage);
   reply.set_content(content.value_or(""));
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 // A refused code is a successful reply with its status: the game words the
@@ -36,11 +36,11 @@ std::int16_t RedeemCode(CommandContext& context, AccountRow& account, const pb::
   if (!code.empty() && code.size() <= context.settings.maxGiftCodeBytes) gift = codes.Find(code);
   if (!gift) {
     reply.set_status(CODE_INVALID);
-    return 0;
+    return ServerErrorCode::OK;
   }
   if (codes.HasRedeemed(gift->code, account.id) || (gift->maxUses > 0 && gift->uses >= gift->maxUses)) {
     reply.set_status(CODE_ALREADY_USED);
-    return 0;
+    return ServerErrorCode::OK;
   }
   account.boxes += gift->boxes;
   account.coins += gift->coins;
@@ -56,7 +56,7 @@ std::int16_t RedeemCode(CommandContext& context, AccountRow& account, const pb::
     entry->set_id(item.id);
     entry->set_num(static_cast<std::uint32_t>(item.num));
   }
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ CommandResult Rank(CommandContext& context, std::string_view payload) {
     if (account) {
       if (std::optional<RankRow> mine = context.store.ranks().Of(account->id)) FillRank(*mine, *reply.mutable_my());
     }
-    return CommandResult::Ok(reply.SerializeAsString());
+    return Reply(ServerErrorCode::OK, reply);
   };
   if (request->uuid().empty()) return fill(nullptr);
   return RunPlayerCommand(context, request->uuid(), [&](AccountRow& account) { return fill(&account); });
@@ -49,7 +49,7 @@ std::int16_t UploadRank(CommandContext& context, AccountRow& account, const pb::
   context.store.ranks().Upload(account.id, account.name, request.time(), context.now);
   reply.set_uuid(account.uuid);
   reply.set_name(account.name);
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 }  // namespace

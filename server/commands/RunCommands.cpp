@@ -49,7 +49,7 @@ std::int16_t BeginRun(CommandContext& context, AccountRow& account, const pb::Ga
     }
   }
   reply.set_status(0);
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 std::int16_t EndRun(CommandContext& context, AccountRow& account, const pb::GameEndRequest& request,
@@ -66,7 +66,7 @@ std::int16_t EndRun(CommandContext& context, AccountRow& account, const pb::Game
   context.store.accounts().Update(account);
   context.store.runs().End(account.id);
   reply.set_status(0);
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 std::int16_t Revive(CommandContext& context, AccountRow& account, const pb::GameReviveRequest& request,
@@ -81,7 +81,7 @@ std::int16_t Revive(CommandContext& context, AccountRow& account, const pb::Game
   context.store.accounts().Update(account);
   context.store.runs().SetRevives(account.id, run->revives + 1);
   reply.set_status(0);
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 }  // namespace

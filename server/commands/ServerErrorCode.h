@@ -8,6 +8,7 @@ namespace gs {
 // dialog). Whatever the code, the request changed nothing.
 class ServerErrorCode {
  public:
+  static constexpr std::int16_t OK = 0;                // done; the reply message follows
   static constexpr std::int16_t MALFORMED_FRAME = 1;   // lengths that do not add up
   static constexpr std::int16_t UNKNOWN_COMMAND = 2;   // no operation with that id here
   static constexpr std::int16_t BAD_PAYLOAD = 3;       // not a message of the request's type

@@ -29,7 +29,7 @@ std::int16_t Pay(AccountRow& account, std::uint32_t shopType, std::int64_t price
     if (account.coins < price) return ServerErrorCode::NOT_ENOUGH_COINS;
     account.coins -= price;
   }
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 std::int16_t BuyShopRow(CommandContext& context, AccountRow& account, std::uint32_t shopType, const MetaShopItem& row) {
@@ -53,7 +53,7 @@ std::int16_t BuyShopRow(CommandContext& context, AccountRow& account, std::uint3
   } else {
     context.store.runs().AddPurchase(account.id, row.ID);
   }
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 std::int16_t BuyTool(CommandContext& context, AccountRow& account, std::uint32_t shopType, const MetaItem& item) {
@@ -63,7 +63,7 @@ std::int16_t BuyTool(CommandContext& context, AccountRow& account, std::uint32_t
   if (std::int16_t code = Pay(account, shopType, item.outBuyPrice)) return code;
   context.store.accounts().Update(account);
   context.store.accounts().AddItem(account.id, item.ID, 1);
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 // shop_item names a shop row (hero, blueprint, supply pack) or, for the tool
@@ -95,7 +95,7 @@ std::int16_t AdReward(CommandContext& context, AccountRow& account, const pb::Ga
   account.lastAdRewardAt = context.now;
   context.store.accounts().Update(account);
   reply.set_status(0);
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 }  // namespace

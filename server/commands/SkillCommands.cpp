@@ -25,7 +25,7 @@ std::int16_t LevelUpSkill(CommandContext& context, AccountRow& account, const pb
   if (!accounts.TakeItem(account.id, skill->ID, cost)) return ServerErrorCode::NOT_ENOUGH_ITEMS;
   accounts.SetSkillLevel(account.id, skill->ID, level + 1);
   reply.set_status(0);
-  return 0;
+  return ServerErrorCode::OK;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void AnnounceDialog::OnReceiveNotifyResponse(const pb::NoticeResponse& reply) {
 
 void AnnounceDialog::ReadDialogFields(const eng::PrefabFields& fields) {
   if (fields.Has("loadingIcon")) loadingIcon = fields.FindObject("loadingIcon");
-  if (fields.Has("msgTF")) msgTF = DialogUtils::FindComponent<eng::Text>(fields, "msgTF");
+  if (fields.Has("msgTF")) msgTF = fields.FindComponent<eng::Text>("msgTF", "Text");
 }
 
 void AnnounceDialog::SetLoading(bool shown) {

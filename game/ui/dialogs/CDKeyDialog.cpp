@@ -116,8 +116,8 @@ void CDKeyDialog::ShowFlyMsg(const std::string& itemName, unsigned num, float& d
 void CDKeyDialog::Awake() { DialogUtils::BindButton(exchangeBtn.get(), *this, &CDKeyDialog::OnClickExchangeBtn); }
 
 void CDKeyDialog::ReadDialogFields(const eng::PrefabFields& fields) {
-  if (fields.Has("cdKey")) cdKey = DialogUtils::FindComponent<eng::InputField>(fields, "cdKey");
-  if (fields.Has("exchangeBtn")) exchangeBtn = DialogUtils::FindComponent<eng::Button>(fields, "exchangeBtn");
+  if (fields.Has("cdKey")) cdKey = fields.FindComponent<eng::InputField>("cdKey", "InputField");
+  if (fields.Has("exchangeBtn")) exchangeBtn = fields.FindComponent<eng::Button>("exchangeBtn", "Button");
 }
 
 void CDKeyDialog::SetButtonUsable(bool usable) {

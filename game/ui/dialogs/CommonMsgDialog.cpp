@@ -35,9 +35,9 @@ void CommonMsgDialog::Awake() {
 }
 
 void CommonMsgDialog::ReadDialogFields(const eng::PrefabFields& fields) {
-  if (fields.Has("msgTF")) msgTF = DialogUtils::FindComponent<eng::Text>(fields, "msgTF");
-  if (fields.Has("okBtn")) mOkBtn = DialogUtils::FindComponent<eng::Button>(fields, "okBtn");
-  if (fields.Has("cancelBtn")) mCancelBtn = DialogUtils::FindComponent<eng::Button>(fields, "cancelBtn");
+  if (fields.Has("msgTF")) msgTF = fields.FindComponent<eng::Text>("msgTF", "Text");
+  if (fields.Has("okBtn")) mOkBtn = fields.FindComponent<eng::Button>("okBtn", "Button");
+  if (fields.Has("cancelBtn")) mCancelBtn = fields.FindComponent<eng::Button>("cancelBtn", "Button");
 }
 
 void CommonMsgDialog::SetMessage(std::string text) {

@@ -31,7 +31,7 @@ void CommonMsgOneBtnDialog::Awake() {
 }
 
 void CommonMsgOneBtnDialog::ReadDialogFields(const eng::PrefabFields& fields) {
-  if (fields.Has("msgTF")) msgTF = DialogUtils::FindComponent<eng::Text>(fields, "msgTF");
-  if (fields.Has("btnTF")) btnTF = DialogUtils::FindComponent<eng::Text>(fields, "btnTF");
-  if (fields.Has("okBtn")) mOkBtn = DialogUtils::FindComponent<eng::Button>(fields, "okBtn");
+  if (fields.Has("msgTF")) msgTF = fields.FindComponent<eng::Text>("msgTF", "Text");
+  if (fields.Has("btnTF")) btnTF = fields.FindComponent<eng::Text>("btnTF", "Text");
+  if (fields.Has("okBtn")) mOkBtn = fields.FindComponent<eng::Button>("okBtn", "Button");
 }

@@ -32,8 +32,3 @@ void DialogUtils::RunAction(const Action& action, std::string_view who) {
     eng::Log::Error(std::string(who) + ": the button's action threw");
   }
 }
-
-void DialogUtils::LogMissingComponent(const eng::PrefabFields& fields, std::string_view key) {
-  eng::Log::Warning(fields.context() + ": the object named by \"" + std::string(key) +
-                    "\" lacks the component this dialog needs");
-}

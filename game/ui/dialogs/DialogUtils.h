@@ -11,8 +11,8 @@
 #include <string_view>
 
 // Shared plumbing of the game's dialogs: reading show arguments out of
-// std::any, finding the widgets a template names, and hooking buttons to
-// handlers that stop firing once the dialog is gone.
+// std::any and hooking buttons to handlers that stop firing once the dialog
+// is gone.
 class DialogUtils {
  public:
   using Action = std::function<void()>;
@@ -26,17 +26,6 @@ class DialogUtils {
   // any other type, such as a bare lambda, cannot be called through
   // std::any: it is logged under who and gives none.
   static Action ReadAction(const std::any& arg, std::string_view who);
-
-  // The component T on the object whose template path is stored under key;
-  // null when the key is absent, and logged when the object has no T.
-  template <class T>
-  static T* FindComponent(const eng::PrefabFields& fields, std::string_view key) {
-    if (!fields.Has(key)) return nullptr;
-    eng::GameObject* object = fields.FindObject(key);
-    T* component = object ? object->GetComponent<T>() : nullptr;
-    if (object && !component) LogMissingComponent(fields, key);
-    return component;
-  }
 
   // Calls (owner->*handler)() on every click of button while owner lives.
   // A null button does nothing.
@@ -54,7 +43,4 @@ class DialogUtils {
   static void RunAction(const Action& action, std::string_view who);
 
   DialogUtils() = delete;
-
- private:
-  static void LogMissingComponent(const eng::PrefabFields& fields, std::string_view key);
 };

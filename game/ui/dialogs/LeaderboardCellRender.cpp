@@ -34,9 +34,9 @@ std::string LeaderboardCellRender::TimeText(int seconds) {
 
 void LeaderboardCellRender::ReadFields(const eng::PrefabFields& fields) {
   mBgPaths = fields.GetStrings("bgList");
-  if (fields.Has("rankTF")) rankTF = DialogUtils::FindComponent<eng::Text>(fields, "rankTF");
-  if (fields.Has("nameTF")) nameTF = DialogUtils::FindComponent<eng::Text>(fields, "nameTF");
-  if (fields.Has("timeTF")) timeTF = DialogUtils::FindComponent<eng::Text>(fields, "timeTF");
+  if (fields.Has("rankTF")) rankTF = fields.FindComponent<eng::Text>("rankTF", "Text");
+  if (fields.Has("nameTF")) nameTF = fields.FindComponent<eng::Text>("nameTF", "Text");
+  if (fields.Has("timeTF")) timeTF = fields.FindComponent<eng::Text>("timeTF", "Text");
 }
 
 void LeaderboardCellRender::Awake() {

@@ -104,9 +104,9 @@ void LeaderboardDialog::ReadDialogFields(const eng::PrefabFields& fields) {
     CellRenderPrefab = path.empty() ? nullptr : QuillframeFacade::RES().GetRes<eng::Prefab>(path);
     if (!CellRenderPrefab) eng::Log::Error(fields.context() + ": no row template at \"" + path + "\"");
   }
-  if (fields.Has("selfRankTF")) selfRankTF = DialogUtils::FindComponent<eng::Text>(fields, "selfRankTF");
-  if (fields.Has("selfNameTF")) selfNameTF = DialogUtils::FindComponent<eng::Text>(fields, "selfNameTF");
-  if (fields.Has("selfTimeTF")) selfTimeTF = DialogUtils::FindComponent<eng::Text>(fields, "selfTimeTF");
+  if (fields.Has("selfRankTF")) selfRankTF = fields.FindComponent<eng::Text>("selfRankTF", "Text");
+  if (fields.Has("selfNameTF")) selfNameTF = fields.FindComponent<eng::Text>("selfNameTF", "Text");
+  if (fields.Has("selfTimeTF")) selfTimeTF = fields.FindComponent<eng::Text>("selfTimeTF", "Text");
 }
 
 void LeaderboardDialog::SetLoading(bool shown) {

@@ -34,9 +34,9 @@ void LoginDialog::Awake() {
 }
 
 void LoginDialog::ReadDialogFields(const eng::PrefabFields& fields) {
-  if (fields.Has("guestBtn")) mGuestBtn = DialogUtils::FindComponent<eng::Button>(fields, "guestBtn");
-  if (fields.Has("weChatBtn")) mWeChatBtn = DialogUtils::FindComponent<eng::Button>(fields, "weChatBtn");
-  if (fields.Has("qqBtn")) mQQBtn = DialogUtils::FindComponent<eng::Button>(fields, "qqBtn");
+  if (fields.Has("guestBtn")) mGuestBtn = fields.FindComponent<eng::Button>("guestBtn", "Button");
+  if (fields.Has("weChatBtn")) mWeChatBtn = fields.FindComponent<eng::Button>("weChatBtn", "Button");
+  if (fields.Has("qqBtn")) mQQBtn = fields.FindComponent<eng::Button>("qqBtn", "Button");
 }
 
 void LoginDialog::Choose(std::uint32_t loginType) {

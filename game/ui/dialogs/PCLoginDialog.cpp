@@ -76,6 +76,6 @@ void PCLoginDialog::OnReceiveLoginResult(const pb::GameLoginResponse& reply) {
 void PCLoginDialog::Awake() { DialogUtils::BindButton(loginBtn.get(), *this, &PCLoginDialog::OnClickLoginBtn); }
 
 void PCLoginDialog::ReadDialogFields(const eng::PrefabFields& fields) {
-  if (fields.Has("nameTF")) nameTF = DialogUtils::FindComponent<eng::InputField>(fields, "nameTF");
-  if (fields.Has("loginBtn")) loginBtn = DialogUtils::FindComponent<eng::Button>(fields, "loginBtn");
+  if (fields.Has("nameTF")) nameTF = fields.FindComponent<eng::InputField>("nameTF", "InputField");
+  if (fields.Has("loginBtn")) loginBtn = fields.FindComponent<eng::Button>("loginBtn", "Button");
 }

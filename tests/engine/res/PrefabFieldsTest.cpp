@@ -1,9 +1,14 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/res/PrefabFieldsJson.h"
 #include "tests/engine/res/ResTestFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <array>
+#include <string_view>
 
 using namespace eng;
 
@@ -105,4 +110,67 @@ TEST_F(PrefabFieldsTest, ChildViewsNameTheirKeyPath) {
   EXPECT_EQ(stats.Child("inner").GetInt("deep", 3), 3);
   EXPECT_TRUE(Logged(LogType::Error, {"Root/Arm [Gun]", "\"stats.inner.deep\""})) << AllLines();
   EXPECT_EQ(PrefabFieldsJson(stats).json()["hp"], 10);
+}
+
+namespace {
+
+enum class Side { Left, Center, Right };
+constexpr std::array<std::string_view, 3> SIDE_NAMES{"Left", "Center", "Right"};
+
+struct EnumCase {
+  const char* json;
+  bool read;           // ReadEnum's answer
+  Side expected;       // starts as Center
+  const char* logged;  // a warning holding this, or null for a quiet read
+};
+
+class Marker : public Component {};
+
+}  // namespace
+
+TEST_F(PrefabFieldsTest, ReadEnumTakesKnownNamesAndLogsUnknownOnesWithTheChoices) {
+  const EnumCase cases[] = {
+      {R"({"side": "Right"})", true, Side::Right, nullptr},
+      {R"({"side": "Left"})", true, Side::Left, nullptr},
+      {R"({})", false, Side::Center, nullptr},
+      {R"({"side": "right"})", false, Side::Center, "unknown side \"right\" (Left, Center or Right)"},
+      {R"({"side": ""})", false, Side::Center, "unknown side \"\" (Left, Center or Right)"},
+  };
+  for (const EnumCase& c : cases) {
+    SCOPED_TRACE(c.json);
+    mLines.clear();
+    Side side = Side::Center;
+    EXPECT_EQ(ReadEnum(Fields(c.json), "side", SIDE_NAMES, side), c.read);
+    EXPECT_EQ(side, c.expected);
+    if (c.logged == nullptr) {
+      EXPECT_TRUE(mLines.empty()) << AllLines();
+    } else {
+      EXPECT_TRUE(Logged(LogType::Warning, {"T.prefab: Root/Arm [Gun]", c.logged})) << AllLines();
+      EXPECT_EQ(mLines.size(), 1u) << AllLines();
+    }
+  }
+}
+
+TEST_F(PrefabFieldsTest, ReadEnumLogsAtTheLevelAsked) {
+  Side side = Side::Left;
+  EXPECT_FALSE(ReadEnum(Fields(R"({"side": "Up"})"), "side", SIDE_NAMES, side, LogType::Error));
+  EXPECT_EQ(side, Side::Left);
+  EXPECT_TRUE(Logged(LogType::Error, {"unknown side \"Up\""})) << AllLines();
+  EXPECT_EQ(CountOf(LogType::Warning), 0) << AllLines();
+}
+
+TEST_F(PrefabFieldsTest, FindComponentGivesTheComponentOrSaysWhatIsMissing) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* marked = GameObject::Create("Marked", &root->transform());
+  GameObject::Create("Plain", &root->transform());
+  Marker* marker = marked->AddComponent<Marker>();
+  mJson = nlohmann::ordered_json::parse(R"({"marked": "Marked", "plain": "Plain"})");
+  PrefabFields f = PrefabFieldsJson::Wrap(mJson, "T.prefab: Root [Holder]", root);
+
+  EXPECT_EQ(f.FindComponent<Marker>("marked", "Marker"), marker);
+  EXPECT_EQ(f.FindComponent<Marker>("absent", "Marker"), nullptr);
+  EXPECT_TRUE(mLines.empty()) << AllLines();
+
+  EXPECT_EQ(f.FindComponent<Marker>("plain", "Marker"), nullptr);
+  EXPECT_TRUE(Logged(LogType::Warning, {"T.prefab: Root [Holder]", "\"plain\" has no Marker"})) << AllLines();
 }
