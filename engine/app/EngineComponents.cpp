@@ -1,5 +1,7 @@
 #include "engine/app/EngineComponents.h"
 
+#include "engine/anim/AnimationComponents.h"
+#include "engine/bt/BehaviorTreeComponents.h"
 #include "engine/input/InputComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -12,6 +14,8 @@ void RegisterEngineComponents() {
   RegisterInputComponents();
   RegisterPhysicsComponents();
   RegisterUiComponents();
+  bt::RegisterBehaviorTreeComponents();
+  RegisterAnimationComponents();
 }
 
 }  // namespace eng
