@@ -1,6 +1,7 @@
 #include "engine/app/Settings.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,8 @@ namespace {
 // Values are kept as JSON so file values keep their types; overrides are strings.
 std::map<std::string, nlohmann::json, std::less<>>& Values() {
   static std::map<std::string, nlohmann::json, std::less<>> values;
+  static ProcessResetHook processReset(&Settings::Clear);
+  processReset.Arm();
   return values;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/ProcessReset.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -87,6 +89,8 @@ void Log::Write(LogType type, std::string_view text, std::string_view stackTrace
 }
 
 int Log::AddHook(Hook hook) {
+  static ProcessResetHook processReset(&Log::RemoveAllHooks);
+  processReset.Arm();
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   int id = s.nextId++;

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/ProcessReset.h"
+
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -40,6 +42,8 @@ struct RandomState {
   RandomSource& source() { return custom ? *custom : builtIn; }
 };
 
+ProcessResetHook gProcessReset(&Random::ResetSource);
+
 RandomState& State() {
   static RandomState* state = new RandomState();
   return *state;
@@ -59,9 +63,15 @@ float Random::Range(float min, float max) {
 
 float Random::value() { return Range(0.0f, 1.0f); }
 
-void Random::InitState(uint32_t seed) { State().builtIn.Seed(seed); }
+void Random::InitState(uint32_t seed) {
+  gProcessReset.Arm();
+  State().builtIn.Seed(seed);
+}
 
-void Random::SetSource(std::unique_ptr<RandomSource> source) { State().custom = std::move(source); }
+void Random::SetSource(std::unique_ptr<RandomSource> source) {
+  gProcessReset.Arm();
+  State().custom = std::move(source);
+}
 
 void Random::ResetSource() {
   RandomState& s = State();

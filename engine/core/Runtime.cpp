@@ -2,14 +2,21 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/RuntimeState.h"
 
 namespace eng {
+namespace {
+
+ProcessResetHook gProcessReset(&Runtime::Reset);
+
+}  // namespace
 
 Runtime& Runtime::instance() {
   // Never destroyed: objects still alive at exit must not run hooks against
   // services that static destruction has already taken down.
   static Runtime* runtime = new Runtime();
+  gProcessReset.Arm();
   return *runtime;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Runtime.h"
 #include "engine/res/Prefab.h"
 #include "engine/res/ResourcePath.h"
@@ -62,8 +63,11 @@ struct ResourcesState {
   std::vector<const AssetKind*> kinds{&AssetKindOf<TextAsset>(), &AssetKindOf<Prefab>()};
 };
 
+ProcessResetHook gProcessReset(&Resources::Reset);
+
 ResourcesState& State() {
   static ResourcesState state;
+  gProcessReset.Arm();
   return state;
 }
 

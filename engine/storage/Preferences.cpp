@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/storage/AtomicFile.h"
 
 #include <fmt/format.h>
@@ -33,7 +34,11 @@ bool IsUtf8(std::string_view text) {
 
 Preferences& Preferences::instance() {
   auto& instance = Instance();
-  if (!instance) instance = std::make_unique<Preferences>(Application::persistentDataPath() / "preferences.json");
+  if (!instance) {
+    instance = std::make_unique<Preferences>(Application::persistentDataPath() / "preferences.json");
+    static ProcessResetHook processReset(&Preferences::ResetInstance);
+    processReset.Arm();
+  }
   return *instance;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/storage/SaveCipher.h"
 
+#include "engine/core/ProcessReset.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -44,6 +46,8 @@ KeyCache& Cache() {
   return cache;
 }
 
+ProcessResetHook gProcessReset(&SaveCipher::ClearKeyCache);
+
 void Wipe(CachedKey& entry) {
   OPENSSL_cleanse(entry.key.data(), entry.key.size());
   OPENSSL_cleanse(entry.passPhrase.data(), entry.passPhrase.size());
@@ -70,6 +74,7 @@ bool DeriveKey(std::string_view passPhrase, const Salt& salt, uint32_t iteration
     cache.keys.erase(cache.keys.begin());
   }
   cache.keys.push_back(CachedKey{std::string(passPhrase), salt, iterations, key});
+  gProcessReset.Arm();
   return true;
 }
 

@@ -11,6 +11,4 @@ class I18NLanguage {
 
   static const std::string& Current();
   static void Set(std::string code);
-  // Tests: back to DEFAULT_LANGUAGE, as in a new process.
-  static void ResetForTests();
 };

@@ -6,6 +6,7 @@
 #include "engine/bundle/ContentHash.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/res/ResourcePath.h"
 #include "game/framework/QFABConfig.h"
 
@@ -25,6 +26,8 @@ QFABManger& QFABManger::instance() {
   eng::DontDestroyOnLoad(holder);
   QFABManger* manager = holder->AddComponent<QFABManger>();
   mInstance = manager;
+  static eng::ProcessResetHook processReset(&QFABManger::ResetForTests);
+  processReset.Arm();
   return *manager;
 }
 

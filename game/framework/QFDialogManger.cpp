@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Transform.h"
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
@@ -19,8 +20,6 @@ eng::Handle<QFDialogManger> QFDialogManger::mInstance;
 
 QFDialogManger* QFDialogManger::instance() { return mInstance.get(); }
 
-void QFDialogManger::ResetInstance() { mInstance.reset(); }
-
 QFDialogManger::QFDialogManger() = default;
 QFDialogManger::~QFDialogManger() = default;
 
@@ -37,6 +36,8 @@ void QFDialogManger::ReadFields(const eng::PrefabFields& fields) {
 void QFDialogManger::Awake() {
   mAnimation = std::make_unique<QFDialogTweenAnimation>();
   mInstance = this;
+  static eng::ProcessResetHook processReset([] { mInstance.reset(); });
+  processReset.Arm();
   mAllExistDialogCacheDic.clear();
   mShowDialogStack.clear();
   mDialogRootTrans = &transform();

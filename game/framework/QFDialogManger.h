@@ -38,8 +38,6 @@ class QFDialogManger final : public eng::Component {
  public:
   // The manager of the current scene: the last one woken; null once it is destroyed.
   static QFDialogManger* instance();
-  // Tests: forget the current manager, as in a new process.
-  static void ResetInstance();
 
   // Template settings.
   // Destroys every child of the dialog root on wake (dialogs left there while editing).

@@ -1,6 +1,7 @@
 #include "game/framework/QFLog.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,8 @@ void QFLog::Start() {
     if (QFLog* panel = self.get()) panel->HandleLog(text, stackTrace, type);
   });
   mInstance = this;
+  static eng::ProcessResetHook processReset([] { mInstance.reset(); });
+  processReset.Arm();
   AddLine("QFLog init complete");
   if (eng::Button* button = showHideBtn.get()) {
     button->onClick.AddListener([self] {

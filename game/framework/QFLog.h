@@ -38,8 +38,6 @@ class QFLog : public eng::Component {
   const std::string& logMsg() const { return mLogMsg; }
   int currentLogNum() const { return mCurrentLogNum; }
   bool isDuringShow() const { return mIsDuringShow; }
-  // Tests: no panel, as in a new process (a live panel keeps mirroring the log).
-  static void ResetForTests() { mInstance.reset(); }
 
   // "logGo", "logPanel", "showHideBtn" (object paths), "maxLogNum".
   void ReadFields(const eng::PrefabFields& fields) override;

@@ -1,5 +1,6 @@
 #include "game/framework/QFTimeScale.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -7,7 +8,11 @@
 std::unique_ptr<QFTimeScale> QFTimeScale::mInstance;
 
 QFTimeScale& QFTimeScale::instance() {
-  if (!mInstance) mInstance.reset(new QFTimeScale());
+  if (!mInstance) {
+    mInstance.reset(new QFTimeScale());
+    static eng::ProcessResetHook processReset(&QFTimeScale::ResetInstance);
+    processReset.Arm();
+  }
   return *mInstance;
 }
 

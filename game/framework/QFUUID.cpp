@@ -1,5 +1,6 @@
 #include "game/framework/QFUUID.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 
 #include <cstdint>
@@ -23,7 +24,11 @@ std::mt19937_64& GuidEngine() {
 }  // namespace
 
 QFUUID& QFUUID::instance() {
-  if (!mInstance) mInstance.reset(new QFUUID());
+  if (!mInstance) {
+    mInstance.reset(new QFUUID());
+    static eng::ProcessResetHook processReset(&QFUUID::ResetInstance);
+    processReset.Arm();
+  }
   return *mInstance;
 }
 

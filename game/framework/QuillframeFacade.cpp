@@ -1,6 +1,7 @@
 #include "game/framework/QuillframeFacade.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "game/framework/QuillframeI18NDummyWrap.h"
@@ -11,6 +12,12 @@
 eng::Handle<QuillframeFacade> QuillframeFacade::mInstance;
 eng::Handle<eng::GameObject> QuillframeFacade::mGoHolder;
 bool QuillframeFacade::mIsDuringQuit = false;
+
+namespace {
+
+eng::ProcessResetHook gProcessReset(&QuillframeFacade::ResetForTests);
+
+}  // namespace
 std::unique_ptr<QuillframeNotifyDummyWrap> QuillframeFacade::mDummyNofiyWrap;
 std::unique_ptr<QuillframeI18NDummyWrap> QuillframeFacade::mDummyI18NWrap;
 std::unique_ptr<QFResource> QuillframeFacade::mQuitResource;
@@ -81,6 +88,7 @@ QuillframeFacade& QuillframeFacade::Get() {
   mGoHolder = holder;
   mInstance = facade;
   DEV_IS_ALREADY_INIT = true;
+  gProcessReset.Arm();
 
   eng::Handle<QuillframeFacade> self(facade);
   facade->mSceneLoadedListener =
@@ -99,6 +107,7 @@ QuillframeFacade& QuillframeFacade::Get() {
 
 void QuillframeFacade::EnterQuit() {
   mIsDuringQuit = true;
+  gProcessReset.Arm();
   if (!mDummyNofiyWrap) mDummyNofiyWrap = std::make_unique<QuillframeNotifyDummyWrap>();
   if (!mDummyI18NWrap) mDummyI18NWrap = std::make_unique<QuillframeI18NDummyWrap>();
   if (!mQuitResource) mQuitResource = std::make_unique<QFResource>();

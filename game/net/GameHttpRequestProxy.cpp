@@ -1,6 +1,7 @@
 #include "game/net/GameHttpRequestProxy.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/net/HttpClient.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/NotifyConfig.h"
@@ -31,6 +32,8 @@ std::string Describe(const GameHttpRequestProxy& request) { return "request " + 
 
 std::shared_ptr<GameHttpRequestProxy> GameHttpRequestProxy::Create() {
   std::shared_ptr<GameHttpRequestProxy> request(new GameHttpRequestProxy());
+  static eng::ProcessResetHook processReset(&GameHttpRequestProxy::ResetForTests);
+  processReset.Arm();
   mAllRequestHolderList.push_back(request);
   return request;
 }

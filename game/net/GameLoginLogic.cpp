@@ -1,6 +1,7 @@
 #include "game/net/GameLoginLogic.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaItemConfig.h"
 #include "game/data/config/MetaShopItem.h"
@@ -49,11 +50,13 @@ std::optional<int> ParseHeroIndex(std::string_view text) {
 }  // namespace
 
 GameLoginLogic& GameLoginLogic::instance() {
-  if (!mInstance) mInstance.reset(new GameLoginLogic());
+  if (!mInstance) {
+    mInstance.reset(new GameLoginLogic());
+    static eng::ProcessResetHook processReset([] { mInstance.reset(); });
+    processReset.Arm();
+  }
   return *mInstance;
 }
-
-void GameLoginLogic::ResetForTests() { mInstance.reset(); }
 
 GameLoginLogic::GameLoginLogic() = default;
 

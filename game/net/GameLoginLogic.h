@@ -37,13 +37,11 @@ class GameLoginLogic {
   static constexpr int ERROR_NO_PLAYER_ID = -111;
 
   static GameLoginLogic& instance();
-  // Tests: a new process (no callback, the default sign-in, no shop list).
-  static void ResetForTests();
 
   // Where the sign-in comes from; an empty starter puts back the default.
   void SetSignInStarter(SignInStarter starter);
   // The platform's sign-in, installed by the game's composition root (the
-  // platform layer sits above this one). It outlives ResetForTests.
+  // platform layer sits above this one). It outlives eng::ResetProcess().
   static void SetDefaultSignInStarter(SignInStarter starter) { sDefaultSignInStarter = std::move(starter); }
   void SetLogincFinishCallback(FinishCallback onLoginFinish);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "engine/net/Ping.h"
 #include "game/data/config/GlobalConfig.h"
@@ -45,8 +46,17 @@ class EnginePing final : public GamePingProxy::IPing {
   std::uint64_t mPingId = 0;
 };
 
+GamePingProxy::PingStarter& Starter();
+
+// A new process: not pinged, the default pinger.
+eng::ProcessResetHook gProcessReset([] {
+  GamePingProxy::IS_ALREADY_PING = false;
+  Starter() = nullptr;
+});
+
 GamePingProxy::PingStarter& Starter() {
   static GamePingProxy::PingStarter starter;
+  gProcessReset.Arm();
   return starter;
 }
 
@@ -67,11 +77,6 @@ void GamePingProxy::SetPingStarter(PingStarter starter) { Starter() = std::move(
 std::unique_ptr<GamePingProxy::IPing> GamePingProxy::StartEnginePing(const std::string& host, int port,
                                                                       double timeoutSeconds) {
   return std::make_unique<EnginePing>(host, port, timeoutSeconds);
-}
-
-void GamePingProxy::ResetForTests() {
-  IS_ALREADY_PING = false;
-  Starter() = nullptr;
 }
 
 std::optional<GamePingProxy::Target> GamePingProxy::TargetOf(std::string_view url) {
@@ -124,6 +129,7 @@ void GamePingProxy::StartPing(FinishCallback finishCallback) {
   mFinishCallback = std::move(finishCallback);
   mFinishTime = eng::Time::time() + TIME_OUT_TIME;
   IS_ALREADY_PING = true;
+  gProcessReset.Arm();
   mIsPinging = true;
 
   const std::string url = GlobalConfig::GAME_SERVER_URL();

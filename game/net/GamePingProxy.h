@@ -50,8 +50,6 @@ class GamePingProxy final : public eng::Component {
   static void SetPingStarter(PingStarter starter);
   // The default pinger.
   static std::unique_ptr<IPing> StartEnginePing(const std::string& host, int port, double timeoutSeconds);
-  // Tests: a new process (not pinged, default pinger).
-  static void ResetForTests();
 
   struct Target {
     std::string host;

@@ -1,6 +1,7 @@
 #include "game/net/NetworkServerVerify.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/net/GameServerVerifyHandler.h"
 
 #include <utility>
@@ -8,11 +9,13 @@
 std::unique_ptr<NetworkServerVerify> NetworkServerVerify::mInstance;
 
 NetworkServerVerify& NetworkServerVerify::instance() {
-  if (!mInstance) mInstance.reset(new NetworkServerVerify());
+  if (!mInstance) {
+    mInstance.reset(new NetworkServerVerify());
+    static eng::ProcessResetHook processReset([] { mInstance.reset(); });
+    processReset.Arm();
+  }
   return *mInstance;
 }
-
-void NetworkServerVerify::ResetInstance() { mInstance.reset(); }
 
 NetworkServerVerify::NetworkServerVerify() : mHandler(std::make_unique<GameServerVerifyHandler>()) {}
 

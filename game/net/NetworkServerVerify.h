@@ -19,8 +19,6 @@ class NetworkServerVerify {
   using ItemVoList = IServerVerifyHandler::ItemVoList;
 
   static NetworkServerVerify& instance();
-  // Tests: a new process (the next instance() makes a fresh one).
-  static void ResetInstance();
 
   // A start-up step: only logs that the bookkeeping is ready.
   void ManualInit();

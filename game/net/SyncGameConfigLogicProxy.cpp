@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaConfigLoader.h"
 #include "game/data/rules/RuleText.h"
@@ -33,8 +34,6 @@ std::shared_ptr<SyncGameConfigLogicProxy> SyncGameConfigLogicProxy::Create() {
 SyncGameConfigLogicProxy::SyncGameConfigLogicProxy() = default;
 
 SyncGameConfigLogicProxy::~SyncGameConfigLogicProxy() = default;
-
-void SyncGameConfigLogicProxy::ResetForTests() { mIsAlreadyInit = false; }
 
 QFI18NManger::TextTable SyncGameConfigLogicProxy::DefaultI18N() {
   return {{GameHttpRequestProxy::NETWORK_ERROR_TEXT_KEY, DEFAULT_ERROR_07_TEXT},
@@ -107,6 +106,8 @@ void SyncGameConfigLogicProxy::OnReceiveConfigAB(std::shared_ptr<const eng::Asse
   }
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::HIDE_NETWORK_LOADING);
   mIsAlreadyInit = true;
+  static eng::ProcessResetHook processReset([] { mIsAlreadyInit = false; });
+  processReset.Arm();
   FinishCallback finish = std::move(mFinishCallback);
   mFinishCallback = nullptr;
   try {

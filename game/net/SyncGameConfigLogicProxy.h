@@ -39,8 +39,6 @@ class SyncGameConfigLogicProxy : public std::enable_shared_from_this<SyncGameCon
   static std::shared_ptr<SyncGameConfigLogicProxy> Create();
   // The configuration and language tables were loaded in this process.
   static bool IsAlreadyInit() { return mIsAlreadyInit; }
-  // Tests: a new process (not loaded; the tables themselves are reset elsewhere).
-  static void ResetForTests();
   // The fallback table, installed as the whole table of both languages.
   static QFI18NManger::TextTable DefaultI18N();
   static void SetDefaultI18N();

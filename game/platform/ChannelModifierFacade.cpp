@@ -2,6 +2,7 @@
 
 #include "engine/app/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/platform/ChannelModifier.h"
 
 namespace {
@@ -15,11 +16,13 @@ std::unique_ptr<ChannelModifierFacade>& Slot() {
 
 ChannelModifierFacade& ChannelModifierFacade::instance() {
   auto& slot = Slot();
-  if (!slot) slot.reset(new ChannelModifierFacade());
+  if (!slot) {
+    slot.reset(new ChannelModifierFacade());
+    static eng::ProcessResetHook processReset([] { Slot().reset(); });
+    processReset.Arm();
+  }
   return *slot;
 }
-
-void ChannelModifierFacade::ResetInstance() { Slot().reset(); }
 
 ChannelModifierFacade::ChannelModifierFacade() {
   const std::string name = eng::Settings::GetString(SETTING_CHANNEL_MODIFIER);

@@ -17,7 +17,6 @@ class ChannelModifierFacade {
   // Made on first use, which installs the channel named by the setting (an
   // unknown name is logged and installs none).
   static ChannelModifierFacade& instance();
-  static void ResetInstance();
 
   // Applies the current channel (RunModifyLogic) when there is one, then
   // logs "ChannelModifierFacade Manual Init Complete". Running it again

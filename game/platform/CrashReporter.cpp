@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/net/MaskedId.h"
 
 #include <fcntl.h>
@@ -180,6 +181,8 @@ std::string UtcStamp(const char* format) {
 
 std::unique_ptr<CrashReporter>& Slot() {
   static std::unique_ptr<CrashReporter> instance;
+  static eng::ProcessResetHook processReset(&CrashReporter::ResetForTests);
+  processReset.Arm();
   return instance;
 }
 

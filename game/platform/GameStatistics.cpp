@@ -1,5 +1,6 @@
 #include "game/platform/GameStatistics.h"
 
+#include "engine/core/ProcessReset.h"
 #include "game/platform/TrackingStaticProxy.h"
 
 namespace {
@@ -15,11 +16,13 @@ GameStatistics::GameStatistics()
 }
 
 GameStatistics& GameStatistics::instance() {
-  if (!Slot()) Slot().reset(new GameStatistics());
+  if (!Slot()) {
+    Slot().reset(new GameStatistics());
+    static eng::ProcessResetHook processReset([] { Slot().reset(); });
+    processReset.Arm();
+  }
   return *Slot();
 }
-
-void GameStatistics::ResetInstance() { Slot().reset(); }
 
 void GameStatistics::CustomEvent(const std::string& eventName, const Pairs& data) {
   mProxy->CustomEvent(eventName, data);

@@ -14,7 +14,6 @@ class GameStatistics {
 
   // Made on first use, which starts the tracking back end.
   static GameStatistics& instance();
-  static void ResetInstance();
 
   void CustomEvent(const std::string& eventName, const Pairs& data = {});
   void Login();

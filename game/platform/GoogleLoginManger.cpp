@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QFDialogManger.h"
@@ -26,11 +27,13 @@ std::unique_ptr<GoogleLoginManger>& Slot() {
 
 GoogleLoginManger& GoogleLoginManger::instance() {
   auto& slot = Slot();
-  if (!slot) slot.reset(new GoogleLoginManger());
+  if (!slot) {
+    slot.reset(new GoogleLoginManger());
+    static eng::ProcessResetHook processReset([] { Slot().reset(); });
+    processReset.Arm();
+  }
   return *slot;
 }
-
-void GoogleLoginManger::ResetInstance() { Slot().reset(); }
 
 GoogleLoginManger::GoogleLoginManger() : mSignIn(std::make_unique<LocalAccountSignIn>()) {
   eng::Log::Info("GoogleLoginManger: platform sign-in ready (local account)");

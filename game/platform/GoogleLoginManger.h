@@ -29,8 +29,6 @@ class GoogleLoginManger {
 
   // Made on first use, which readies the platform sign-in.
   static GoogleLoginManger& instance();
-  // Tests: a new process. An answer still on its way is dropped.
-  static void ResetInstance();
 
   // Keeps finishCallback (replacing the last one), shows the busy icon and
   // starts the authentication. While one is under way no second one is

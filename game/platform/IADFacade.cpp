@@ -1,5 +1,6 @@
 #include "game/platform/IADFacade.h"
 
+#include "engine/core/ProcessReset.h"
 #include "game/platform/IADDummyAgent.h"
 
 namespace {
@@ -12,11 +13,13 @@ std::unique_ptr<IADFacade>& Slot() {
 IADFacade::IADFacade() : mAgent(std::make_unique<IADDummyAgent>()) {}
 
 IADFacade& IADFacade::instance() {
-  if (!Slot()) Slot().reset(new IADFacade());
+  if (!Slot()) {
+    Slot().reset(new IADFacade());
+    static eng::ProcessResetHook processReset([] { Slot().reset(); });
+    processReset.Arm();
+  }
   return *Slot();
 }
-
-void IADFacade::ResetInstance() { Slot().reset(); }
 
 void IADFacade::Initialize() {
   if (mIsAlreadyInit) return;

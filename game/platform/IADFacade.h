@@ -8,7 +8,6 @@
 class IADFacade {
  public:
   static IADFacade& instance();
-  static void ResetInstance();
 
   // The first call initialises the agent; later calls do nothing.
   void Initialize();

@@ -3,6 +3,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/QFDialogManger.h"
 #include "game/platform/IQFSDKObject.h"
@@ -19,10 +20,10 @@ QFSDK& QFSDK::instance() {
   eng::DontDestroyOnLoad(holder);
   QFSDK* sdk = holder->AddComponent<QFSDK>();
   mInstance = sdk;
+  static eng::ProcessResetHook processReset([] { mInstance.reset(); });
+  processReset.Arm();
   return *sdk;
 }
-
-void QFSDK::ResetInstance() { mInstance.reset(); }
 
 QFSDK::QFSDK() = default;
 

@@ -34,9 +34,6 @@ class QFSDK final : public eng::Component {
 
   // Made on first use (the holder object and this component).
   static QFSDK& instance();
-  // Tests: forget the instance, as in a new process (the runtime's reset
-  // destroys the holder).
-  static void ResetInstance();
 
   QFSDK();
   ~QFSDK() override;

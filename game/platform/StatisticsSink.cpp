@@ -1,10 +1,13 @@
 #include "game/platform/StatisticsSink.h"
 
+#include "engine/core/ProcessReset.h"
 #include "game/platform/JsonLinesStatisticsSink.h"
 
 namespace {
 std::unique_ptr<StatisticsSink>& Slot() {
   static std::unique_ptr<StatisticsSink> sink;
+  static eng::ProcessResetHook processReset([] { Slot().reset(); });
+  processReset.Arm();
   return sink;
 }
 }  // namespace
@@ -16,4 +19,3 @@ StatisticsSink& StatisticsSink::Current() {
 
 void StatisticsSink::SetCurrent(std::unique_ptr<StatisticsSink> sink) { Slot() = std::move(sink); }
 
-void StatisticsSink::ResetForTests() { Slot().reset(); }

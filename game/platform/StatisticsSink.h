@@ -19,5 +19,4 @@ class StatisticsSink {
   // The sink every back end uses; a JsonLinesStatisticsSink unless replaced.
   static StatisticsSink& Current();
   static void SetCurrent(std::unique_ptr<StatisticsSink> sink);
-  static void ResetForTests();
 };

@@ -1,6 +1,7 @@
 #include "game/platform/ThirdAccountProxy.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/platform/PlatformAnswerQueue.h"
 #include "game/platform/ThirdAccountResultHandler.h"
 
@@ -15,11 +16,13 @@ std::unique_ptr<ThirdAccountProxy>& Slot() {
 
 ThirdAccountProxy& ThirdAccountProxy::instance() {
   auto& slot = Slot();
-  if (!slot) slot.reset(new ThirdAccountProxy());
+  if (!slot) {
+    slot.reset(new ThirdAccountProxy());
+    static eng::ProcessResetHook processReset([] { Slot().reset(); });
+    processReset.Arm();
+  }
   return *slot;
 }
-
-void ThirdAccountProxy::ResetInstance() { Slot().reset(); }
 
 ThirdAccountProxy::ThirdAccountProxy() : mAliveToken(std::make_shared<int>(0)) {}
 

@@ -25,7 +25,6 @@ class ThirdAccountProxy {
   static constexpr int SHARE_MENU_Y = 100;
 
   static ThirdAccountProxy& instance();
-  static void ResetInstance();
 
   void Initialize() {}
   // Only logs.

@@ -1,12 +1,15 @@
 #include "game/platform/TwitterShare.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/platform/FolderShareClient.h"
 
 namespace {
 
 std::unique_ptr<ITwitterClient>& ClientSlot() {
   static std::unique_ptr<ITwitterClient> client;
+  static eng::ProcessResetHook processReset([] { ClientSlot().reset(); });
+  processReset.Arm();
   return client;
 }
 
@@ -24,8 +27,6 @@ ITwitterClient& TwitterShare::client() {
 }
 
 void TwitterShare::SetClientForTests(std::unique_ptr<ITwitterClient> client) { ClientSlot() = std::move(client); }
-
-void TwitterShare::ResetForTests() { ClientSlot().reset(); }
 
 void TwitterShare::Init() { client().Init(); }
 

@@ -35,8 +35,6 @@ class TwitterShare {
   static ITwitterClient& client();
   // Tests and other platforms: the client to use from now on.
   static void SetClientForTests(std::unique_ptr<ITwitterClient> client);
-  // Tests: back to the desktop client, as in a new process.
-  static void ResetForTests();
 
   TwitterShare() = delete;
 

@@ -1,5 +1,6 @@
 #include "server/commands/ServerConfigTables.h"
 
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/MetaConfigLoader.h"
 #include "game/data/config/MetaItemConfig.h"
 #include "game/data/config/MetaItemDropConfig.h"
@@ -27,6 +28,8 @@ std::optional<std::string> ServerConfigTables::Load(const std::filesystem::path&
       return "configuration tables in " + wanted.string() + ": " + *error;
     }
     LOADED_FOLDER = wanted;
+    static eng::ProcessResetHook processReset(&ServerConfigTables::ResetForTests);
+    processReset.Arm();
   }
   Index();
   return std::nullopt;

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/runner/EngineComponents.h"
 #include "engine/app/Settings.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneManager.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/Instantiate.h"
@@ -16,7 +17,6 @@
 #include "game/net/GameHttpRequestProxy.h"
 #include "game/net/NetComponents.h"
 #include "game/platform/LocalAccountSignIn.h"
-#include "tests/game/GameProcessReset.h"
 #include "tests/game/net/NetRequestTest.h"
 #include "tests/game/net/StartupTest.h"
 #include "tests/support/StepFrames.h"
@@ -73,8 +73,7 @@ void ServerNetTest::NewProcess() {
 
 void ServerNetTest::ResetGame() {
   // The start-up chain first: its pending callbacks reach the world.
-  ResetStartupChainForNewProcess();
-  ResetNetGameForNewProcess();
+  eng::ResetProcess();
   RecordingRetryDialog::shows.clear();
   RecordingRetryDialog::shown.reset();
   RecordingServerInfoDialog::shows.clear();

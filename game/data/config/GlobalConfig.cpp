@@ -2,6 +2,7 @@
 
 #include "engine/app/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,6 +46,8 @@ struct StartupValues {
 
 StartupValues& Values() {
   static StartupValues values;
+  static eng::ProcessResetHook processReset(&GlobalConfig::ResetForTests);
+  processReset.Arm();
   return values;
 }
 

@@ -1,6 +1,7 @@
 #include "game/data/config/MetaActorAttributeFacade.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -35,11 +36,13 @@ void Add(std::vector<MetaActorAttributeData>& list, std::initializer_list<const 
 }  // namespace
 
 MetaActorAttributeFacade& MetaActorAttributeFacade::instance() {
-  if (!mInstance) mInstance.reset(new MetaActorAttributeFacade());
+  if (!mInstance) {
+    mInstance.reset(new MetaActorAttributeFacade());
+    static eng::ProcessResetHook processReset([] { mInstance.reset(); });
+    processReset.Arm();
+  }
   return *mInstance;
 }
-
-void MetaActorAttributeFacade::ResetInstance() { mInstance.reset(); }
 
 MetaActorAttributeFacade::MetaActorAttributeFacade() {
   auto& l = mAllMetaList;

@@ -11,8 +11,6 @@
 class MetaActorAttributeFacade {
  public:
   static MetaActorAttributeFacade& instance();
-  // Tests: forget the table, as in a new process.
-  static void ResetInstance();
 
   // The first row with that metaID; null, logged as an error, when none has it.
   const MetaActorAttributeData* GetMetaByID(std::string_view id) const;

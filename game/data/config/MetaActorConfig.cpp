@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <string>
 
-std::unique_ptr<MetaActorConfig> MetaActorConfig::mInstance;
-
 namespace {
 
 constexpr const char* TABLE = "ActorConfig";
@@ -24,24 +22,14 @@ void ReadActor(const MetaJson& reader, const MetaJson::Json& row, MetaActorInfo&
 
 }  // namespace
 
-MetaActorConfig& MetaActorConfig::instance() {
-  if (!mInstance) mInstance.reset(new MetaActorConfig());
-  return *mInstance;
-}
-
-void MetaActorConfig::ResetInstance() { mInstance.reset(); }
-
 void MetaActorConfig::Initialize(std::string_view jsonText) {
-  if (mIsInitialized) {
-    eng::Log::Error("ActorConfig is already initialized; the second Initialize is ignored");
-    return;
-  }
-  const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
-  const MetaJson reader(TABLE);
-  std::vector<MetaActorInfo> actors;
-  reader.List(root, "actorList", actors, ReadActor);
-  actorList = std::move(actors);
-  mIsInitialized = true;
+  LoadOnce(TABLE, [&] {
+    const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
+    const MetaJson reader(TABLE);
+    std::vector<MetaActorInfo> actors;
+    reader.List(root, "actorList", actors, ReadActor);
+    actorList = std::move(actors);
+  });
 }
 
 const MetaActorInfo* MetaActorConfig::GetActorInfo(std::string_view id) const {

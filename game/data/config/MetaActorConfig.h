@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/config/MetaConfigTable.h"
 #include "game/data/config/MetaActorInfo.h"
 
 #include <memory>
@@ -8,12 +9,8 @@
 
 // The actor table (asset "ActorConfig"), searched front to back: of two rows
 // with the same ID the first one answers.
-class MetaActorConfig {
+class MetaActorConfig : public MetaConfigTable<MetaActorConfig> {
  public:
-  static MetaActorConfig& instance();
-  // Tests: forget the table, as in a new process.
-  static void ResetInstance();
-
   // Fills the table from the JSON root {"actorList": [...]}. Throws
   // ConfigLoadError on bad JSON or a member of the wrong type, and then stays
   // empty. A table already filled ignores a second call (logged).
@@ -26,9 +23,6 @@ class MetaActorConfig {
   std::vector<MetaActorInfo> actorList;
 
  private:
+  friend class MetaConfigTable<MetaActorConfig>;
   MetaActorConfig() = default;
-
-  static std::unique_ptr<MetaActorConfig> mInstance;
-
-  bool mIsInitialized = false;
 };

@@ -5,8 +5,6 @@
 
 #include <charconv>
 
-std::unique_ptr<MetaBuildingTemplateConfig> MetaBuildingTemplateConfig::mInstance;
-
 namespace {
 
 constexpr const char* TABLE = "TemplatePool";
@@ -45,30 +43,20 @@ void DeriveStyleAndSize(const MetaBuildingTemplate& plan, MetaBuildingTemplateRo
 
 }  // namespace
 
-MetaBuildingTemplateConfig& MetaBuildingTemplateConfig::instance() {
-  if (!mInstance) mInstance.reset(new MetaBuildingTemplateConfig());
-  return *mInstance;
-}
-
-void MetaBuildingTemplateConfig::ResetInstance() { mInstance.reset(); }
-
 void MetaBuildingTemplateConfig::Initialize(std::string_view jsonText) {
-  if (mIsInitialized) {
-    eng::Log::Error("TemplatePool is already initialized; the second Initialize is ignored");
-    return;
-  }
-  const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
-  const MetaJson reader(TABLE);
+  LoadOnce(TABLE, [&] {
+    const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
+    const MetaJson reader(TABLE);
 
-  // Built aside and moved in at the end, so a failed load leaves the table empty.
-  std::vector<MetaBuildingTemplate> plans;
-  reader.List(root, "allMapInfoList", plans, ReadPlan);
-  for (MetaBuildingTemplate& plan : plans) {
-    for (MetaBuildingTemplateRoomInfo& room : plan.allTileInfoList) DeriveStyleAndSize(plan, room);
-  }
+    // Built aside and moved in at the end, so a failed load leaves the table empty.
+    std::vector<MetaBuildingTemplate> plans;
+    reader.List(root, "allMapInfoList", plans, ReadPlan);
+    for (MetaBuildingTemplate& plan : plans) {
+      for (MetaBuildingTemplateRoomInfo& room : plan.allTileInfoList) DeriveStyleAndSize(plan, room);
+    }
 
-  allMapInfoList = std::move(plans);
-  mIsInitialized = true;
+    allMapInfoList = std::move(plans);
+  });
 }
 
 const MetaBuildingTemplate* MetaBuildingTemplateConfig::GetBuildingTemplate(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/config/MetaConfigTable.h"
 #include "game/data/config/MetaBuildingTemplate.h"
 
 #include <memory>
@@ -7,12 +8,8 @@
 #include <vector>
 
 // The hand-made floor plans of buildings (asset "TemplatePool").
-class MetaBuildingTemplateConfig {
+class MetaBuildingTemplateConfig : public MetaConfigTable<MetaBuildingTemplateConfig> {
  public:
-  static MetaBuildingTemplateConfig& instance();
-  // Tests: forget the table, as in a new process.
-  static void ResetInstance();
-
   // Reads {"allMapInfoList": [...]} and derives every room's styleID (the
   // key before its first "_") and size (the key's second "_"-separated part).
   // Throws ConfigLoadError on bad JSON, a member of the wrong type or a room
@@ -27,9 +24,6 @@ class MetaBuildingTemplateConfig {
   std::vector<MetaBuildingTemplate> allMapInfoList;
 
  private:
+  friend class MetaConfigTable<MetaBuildingTemplateConfig>;
   MetaBuildingTemplateConfig() = default;
-
-  static std::unique_ptr<MetaBuildingTemplateConfig> mInstance;
-
-  bool mIsInitialized = false;
 };

@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/data/config/MetaJson.h"
 
-std::unique_ptr<MetaDialogueConfig> MetaDialogueConfig::mInstance;
-
 namespace {
 
 constexpr const char* TABLE = "DialogueConfig";
@@ -24,30 +22,20 @@ void ReadDialogue(const MetaJson& reader, const MetaJson::Json& row, MetaDialogu
 
 }  // namespace
 
-MetaDialogueConfig& MetaDialogueConfig::instance() {
-  if (!mInstance) mInstance.reset(new MetaDialogueConfig());
-  return *mInstance;
-}
-
-void MetaDialogueConfig::ResetInstance() { mInstance.reset(); }
-
 void MetaDialogueConfig::Initialize(std::string_view jsonText) {
-  if (mIsInitialized) {
-    eng::Log::Error("DialogueConfig is already initialized; the second Initialize is ignored");
-    return;
-  }
-  const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
-  const MetaJson reader(TABLE);
+  LoadOnce(TABLE, [&] {
+    const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
+    const MetaJson reader(TABLE);
 
-  // Built aside and moved in at the end, so a failed load leaves the table empty.
-  std::vector<MetaDialogue> dialogues;
-  reader.List(root, "dialogueList", dialogues, ReadDialogue);
-  std::map<std::string, std::size_t, std::less<>> dic;
-  for (std::size_t i = 0; i < dialogues.size(); ++i) reader.AddUnique(dic, dialogues[i].ID, i);
+    // Built aside and moved in at the end, so a failed load leaves the table empty.
+    std::vector<MetaDialogue> dialogues;
+    reader.List(root, "dialogueList", dialogues, ReadDialogue);
+    std::map<std::string, std::size_t, std::less<>> dic;
+    for (std::size_t i = 0; i < dialogues.size(); ++i) reader.AddUnique(dic, dialogues[i].ID, i);
 
-  dialogueList = std::move(dialogues);
-  mDialogueDic = std::move(dic);
-  mIsInitialized = true;
+    dialogueList = std::move(dialogues);
+    mDialogueDic = std::move(dic);
+  });
 }
 
 const MetaDialogue* MetaDialogueConfig::GetMetaDialogueByID(std::string_view id) const {

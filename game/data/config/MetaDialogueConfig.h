@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/config/MetaConfigTable.h"
 #include "game/data/config/MetaDialogue.h"
 
 #include <cstddef>
@@ -11,12 +12,8 @@
 #include <vector>
 
 // The talks (asset "DialogueConfig"), keyed by ID.
-class MetaDialogueConfig {
+class MetaDialogueConfig : public MetaConfigTable<MetaDialogueConfig> {
  public:
-  static MetaDialogueConfig& instance();
-  // Tests: forget the table, as in a new process.
-  static void ResetInstance();
-
   // Reads {"dialogueList": [...]}. Throws ConfigLoadError on bad JSON, a
   // member of the wrong type or a duplicate ID, and then stays empty. A table
   // already filled ignores a second call (logged).
@@ -29,10 +26,8 @@ class MetaDialogueConfig {
   std::vector<MetaDialogue> dialogueList;
 
  private:
+  friend class MetaConfigTable<MetaDialogueConfig>;
   MetaDialogueConfig() = default;
 
-  static std::unique_ptr<MetaDialogueConfig> mInstance;
-
-  bool mIsInitialized = false;
   std::map<std::string, std::size_t, std::less<>> mDialogueDic;  // indexes into dialogueList
 };

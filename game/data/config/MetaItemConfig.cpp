@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/data/config/MetaJson.h"
 
-std::unique_ptr<MetaItemConfig> MetaItemConfig::mInstance;
-
 namespace {
 
 constexpr const char* TABLE = "ItemConfig";
@@ -53,43 +51,33 @@ void ReadShopItem(const MetaJson& reader, const MetaJson::Json& row, MetaShopIte
 
 }  // namespace
 
-MetaItemConfig& MetaItemConfig::instance() {
-  if (!mInstance) mInstance.reset(new MetaItemConfig());
-  return *mInstance;
-}
-
-void MetaItemConfig::ResetInstance() { mInstance.reset(); }
-
 void MetaItemConfig::Initialize(std::string_view jsonText) {
-  if (mIsInitialized) {
-    eng::Log::Error("ItemConfig is already initialized; the second Initialize is ignored");
-    return;
-  }
-  const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
-  const MetaJson reader(TABLE);
+  LoadOnce(TABLE, [&] {
+    const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
+    const MetaJson reader(TABLE);
 
-  // Built aside and moved in at the end, so a failed load leaves the table empty.
-  std::vector<MetaItem> items;
-  std::vector<MetaShopItem> shops;
-  reader.List(root, "itemList", items, ReadItem);
-  reader.List(root, "shopList", shops, ReadShopItem);
+    // Built aside and moved in at the end, so a failed load leaves the table empty.
+    std::vector<MetaItem> items;
+    std::vector<MetaShopItem> shops;
+    reader.List(root, "itemList", items, ReadItem);
+    reader.List(root, "shopList", shops, ReadShopItem);
 
-  std::map<std::string, std::size_t, std::less<>> itemDic;
-  std::map<std::string, std::size_t, std::less<>> shopDic;
-  for (std::size_t i = 0; i < items.size(); ++i) reader.AddUnique(itemDic, items[i].ID, i);
-  for (std::size_t i = 0; i < shops.size(); ++i) reader.AddUnique(shopDic, shops[i].ID, i);
+    std::map<std::string, std::size_t, std::less<>> itemDic;
+    std::map<std::string, std::size_t, std::less<>> shopDic;
+    for (std::size_t i = 0; i < items.size(); ++i) reader.AddUnique(itemDic, items[i].ID, i);
+    for (std::size_t i = 0; i < shops.size(); ++i) reader.AddUnique(shopDic, shops[i].ID, i);
 
-  if (auto it = root.find("shopList"); it != root.end()) {
-    eng::Log::Info("obj.shopList:" + it->dump());
-  } else {
-    eng::Log::Info("obj.shopList:[]");
-  }
+    if (auto it = root.find("shopList"); it != root.end()) {
+      eng::Log::Info("obj.shopList:" + it->dump());
+    } else {
+      eng::Log::Info("obj.shopList:[]");
+    }
 
-  itemList = std::move(items);
-  shopList = std::move(shops);
-  mItemDic = std::move(itemDic);
-  mShopDic = std::move(shopDic);
-  mIsInitialized = true;
+    itemList = std::move(items);
+    shopList = std::move(shops);
+    mItemDic = std::move(itemDic);
+    mShopDic = std::move(shopDic);
+  });
 }
 
 const MetaItem* MetaItemConfig::GetMetaItemByID(std::string_view id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/config/MetaConfigTable.h"
 #include "game/data/config/MetaItem.h"
 #include "game/data/config/MetaShopItem.h"
 
@@ -14,12 +15,8 @@
 // The item table and the shop rows (asset "ItemConfig"). Filled once at
 // start-up; the rows keep their addresses for the whole process, so callers
 // may hold the pointers the lookups return.
-class MetaItemConfig {
+class MetaItemConfig : public MetaConfigTable<MetaItemConfig> {
  public:
-  static MetaItemConfig& instance();
-  // Tests: forget the table, as in a new process.
-  static void ResetInstance();
-
   // Fills the table from the JSON root {"itemList": [...], "shopList": [...]}.
   // Throws ConfigLoadError on bad JSON, a member of the wrong type or a
   // duplicate ID, and then stays empty. A table already filled ignores a
@@ -48,11 +45,9 @@ class MetaItemConfig {
   std::vector<MetaShopItem> shopList;
 
  private:
+  friend class MetaConfigTable<MetaItemConfig>;
   MetaItemConfig() = default;
 
-  static std::unique_ptr<MetaItemConfig> mInstance;
-
-  bool mIsInitialized = false;
   // Indexes into itemList / shopList.
   std::map<std::string, std::size_t, std::less<>> mItemDic;
   std::map<std::string, std::size_t, std::less<>> mShopDic;

@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/data/config/MetaJson.h"
 
-std::unique_ptr<MetaItemDropConfig> MetaItemDropConfig::mInstance;
-
 namespace {
 
 constexpr const char* TABLE = "ItemDropConfig";
@@ -23,33 +21,23 @@ void ReadDropInfo(const MetaJson& reader, const MetaJson::Json& row, MetaItemDro
 
 }  // namespace
 
-MetaItemDropConfig& MetaItemDropConfig::instance() {
-  if (!mInstance) mInstance.reset(new MetaItemDropConfig());
-  return *mInstance;
-}
-
-void MetaItemDropConfig::ResetInstance() { mInstance.reset(); }
-
 void MetaItemDropConfig::Initialize(std::string_view jsonText) {
-  if (mIsInitialized) {
-    eng::Log::Error("ItemDropConfig is already initialized; the second Initialize is ignored");
-    return;
-  }
-  const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
-  const MetaJson reader(TABLE);
+  LoadOnce(TABLE, [&] {
+    const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
+    const MetaJson reader(TABLE);
 
-  // Built aside and moved in at the end, so a failed load leaves the table empty.
-  std::vector<MetaItemDropInfo> drops;
-  reader.List(root, "dropList", drops, ReadDropInfo);
-  std::map<std::string, std::size_t, std::less<>> dropDic;
-  for (std::size_t i = 0; i < drops.size(); ++i) {
-    drops[i].PrepareBatches(TABLE);
-    reader.AddUnique(dropDic, drops[i].key, i);
-  }
+    // Built aside and moved in at the end, so a failed load leaves the table empty.
+    std::vector<MetaItemDropInfo> drops;
+    reader.List(root, "dropList", drops, ReadDropInfo);
+    std::map<std::string, std::size_t, std::less<>> dropDic;
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+      drops[i].PrepareBatches(TABLE);
+      reader.AddUnique(dropDic, drops[i].key, i);
+    }
 
-  dropList = std::move(drops);
-  mDropDic = std::move(dropDic);
-  mIsInitialized = true;
+    dropList = std::move(drops);
+    mDropDic = std::move(dropDic);
+  });
 }
 
 const MetaItemDropInfo* MetaItemDropConfig::GetDropInfo(std::string_view key) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/config/MetaConfigTable.h"
 #include "game/data/config/MetaItemDropInfo.h"
 
 #include <functional>
@@ -14,12 +15,8 @@ class ItemVo;
 // The drop tables (asset "ItemDropConfig"): a key turns into a random list of
 // item stacks. The draw rule, and how it favours a batch's first row, is at
 // MetaItemDropInfo::DrawBatchRows.
-class MetaItemDropConfig {
+class MetaItemDropConfig : public MetaConfigTable<MetaItemDropConfig> {
  public:
-  static MetaItemDropConfig& instance();
-  // Tests: forget the table, as in a new process.
-  static void ResetInstance();
-
   // Fills the table from the JSON root {"dropList": [...]}. Throws
   // ConfigLoadError on bad JSON, a member of the wrong type, a duplicate key
   // or a negative weight, and then stays empty. A table already filled
@@ -38,10 +35,8 @@ class MetaItemDropConfig {
   std::vector<MetaItemDropInfo> dropList;
 
  private:
+  friend class MetaConfigTable<MetaItemDropConfig>;
   MetaItemDropConfig() = default;
 
-  static std::unique_ptr<MetaItemDropConfig> mInstance;
-
-  bool mIsInitialized = false;
   std::map<std::string, std::size_t, std::less<>> mDropDic;  // index into dropList
 };

@@ -4,8 +4,6 @@
 #include "game/data/config/MetaJson.h"
 #include "game/framework/GeneralUtils.h"
 
-std::unique_ptr<MetaMapPoolConfig> MetaMapPoolConfig::mInstance;
-
 namespace {
 
 void ReadTile(const MetaJson& reader, const MetaJson::Json& row, MetaEachBuildingTiledInfo& out) {
@@ -28,24 +26,14 @@ MetaEachMapPoolInfo ReadPool(std::string_view text, const char* table) {
 
 }  // namespace
 
-MetaMapPoolConfig& MetaMapPoolConfig::instance() {
-  if (!mInstance) mInstance.reset(new MetaMapPoolConfig());
-  return *mInstance;
-}
-
-void MetaMapPoolConfig::ResetInstance() { mInstance.reset(); }
-
 void MetaMapPoolConfig::Initialize(std::string_view bornMapJson, std::string_view normalMapJson) {
-  if (mIsInitialized) {
-    eng::Log::Error("BornMapPool and NormapMapPool are already initialized; the second Initialize is ignored");
-    return;
-  }
-  // Both read before anything is kept or drawn, so a failed load leaves both empty.
-  MetaEachMapPoolInfo born = ReadPool(bornMapJson, "BornMapPool");
-  MetaEachMapPoolInfo normal = ReadPool(normalMapJson, "NormapMapPool");
-  GeneralUtils::ShuffleArray(born.allMapInfoList);
-  GeneralUtils::ShuffleArray(normal.allMapInfoList);
-  bornMapPool = std::move(born);
-  normalMapPool = std::move(normal);
-  mIsInitialized = true;
+  LoadOnce("BornMapPool and NormapMapPool", [&] {
+    // Both read before anything is kept or drawn, so a failed load leaves both empty.
+    MetaEachMapPoolInfo born = ReadPool(bornMapJson, "BornMapPool");
+    MetaEachMapPoolInfo normal = ReadPool(normalMapJson, "NormapMapPool");
+    GeneralUtils::ShuffleArray(born.allMapInfoList);
+    GeneralUtils::ShuffleArray(normal.allMapInfoList);
+    bornMapPool = std::move(born);
+    normalMapPool = std::move(normal);
+  }, "are");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/config/MetaConfigTable.h"
 #include "game/data/config/MetaEachMapPoolInfo.h"
 
 #include <memory>
@@ -7,12 +8,8 @@
 
 // The world-area templates from which the world map of a new run is made:
 // one pool for the area where the run starts, one for every other area.
-class MetaMapPoolConfig {
+class MetaMapPoolConfig : public MetaConfigTable<MetaMapPoolConfig> {
  public:
-  static MetaMapPoolConfig& instance();
-  // Tests: forget the table, as in a new process.
-  static void ResetInstance();
-
   // Reads both pools ({"allMapInfoList": [{"allTileInfoList": [...]}, ...]}),
   // then shuffles the born pool's templates and then the normal pool's, once
   // each (GeneralUtils::ShuffleArray), so every run of this process sees the
@@ -26,9 +23,6 @@ class MetaMapPoolConfig {
   MetaEachMapPoolInfo normalMapPool;
 
  private:
+  friend class MetaConfigTable<MetaMapPoolConfig>;
   MetaMapPoolConfig() = default;
-
-  static std::unique_ptr<MetaMapPoolConfig> mInstance;
-
-  bool mIsInitialized = false;
 };

@@ -5,8 +5,6 @@
 
 #include <string>
 
-std::unique_ptr<MetaMissionItemConfig> MetaMissionItemConfig::mInstance;
-
 namespace {
 
 constexpr const char* TABLE = "MissionItemConfig";
@@ -21,27 +19,17 @@ void ReadMissionItem(const MetaJson& reader, const MetaJson::Json& row, MetaMiss
 
 }  // namespace
 
-MetaMissionItemConfig& MetaMissionItemConfig::instance() {
-  if (!mInstance) mInstance.reset(new MetaMissionItemConfig());
-  return *mInstance;
-}
-
-void MetaMissionItemConfig::ResetInstance() { mInstance.reset(); }
-
 void MetaMissionItemConfig::Initialize(std::string_view jsonText) {
-  if (mIsInitialized) {
-    eng::Log::Error("MissionItemConfig is already initialized; the second Initialize is ignored");
-    return;
-  }
-  const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
-  const MetaJson reader(TABLE);
+  LoadOnce(TABLE, [&] {
+    const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
+    const MetaJson reader(TABLE);
 
-  // Built aside and moved in at the end, so a failed load leaves the table empty.
-  std::vector<MetaMissionItem> items;
-  reader.List(root, "itemList", items, ReadMissionItem);
+    // Built aside and moved in at the end, so a failed load leaves the table empty.
+    std::vector<MetaMissionItem> items;
+    reader.List(root, "itemList", items, ReadMissionItem);
 
-  itemList = std::move(items);
-  mIsInitialized = true;
+    itemList = std::move(items);
+  });
 }
 
 const MetaMissionItem* MetaMissionItemConfig::GetMissionItem(std::string_view id) const {

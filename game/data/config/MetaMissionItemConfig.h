@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/config/MetaConfigTable.h"
 #include "game/data/config/MetaMissionItem.h"
 
 #include <memory>
@@ -7,12 +8,8 @@
 #include <vector>
 
 // The mission items (asset "MissionItemConfig"), searched front to back.
-class MetaMissionItemConfig {
+class MetaMissionItemConfig : public MetaConfigTable<MetaMissionItemConfig> {
  public:
-  static MetaMissionItemConfig& instance();
-  // Tests: forget the table, as in a new process.
-  static void ResetInstance();
-
   // Reads {"itemList": [...]}. Throws ConfigLoadError on bad JSON or a member
   // of the wrong type, and then stays empty. A table already filled ignores a
   // second call (logged).
@@ -25,9 +22,6 @@ class MetaMissionItemConfig {
   std::vector<MetaMissionItem> itemList;
 
  private:
+  friend class MetaConfigTable<MetaMissionItemConfig>;
   MetaMissionItemConfig() = default;
-
-  static std::unique_ptr<MetaMissionItemConfig> mInstance;
-
-  bool mIsInitialized = false;
 };

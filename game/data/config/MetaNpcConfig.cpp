@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/data/config/MetaJson.h"
 
-std::unique_ptr<MetaNpcConfig> MetaNpcConfig::mInstance;
-
 namespace {
 
 constexpr const char* TABLE = "NpcInfoConfig";
@@ -30,30 +28,20 @@ void ReadNpc(const MetaJson& reader, const MetaJson::Json& row, MetaNpcInfo& out
 
 }  // namespace
 
-MetaNpcConfig& MetaNpcConfig::instance() {
-  if (!mInstance) mInstance.reset(new MetaNpcConfig());
-  return *mInstance;
-}
-
-void MetaNpcConfig::ResetInstance() { mInstance.reset(); }
-
 void MetaNpcConfig::Initialize(std::string_view jsonText) {
-  if (mIsInitialized) {
-    eng::Log::Error("NpcInfoConfig is already initialized; the second Initialize is ignored");
-    return;
-  }
-  const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
-  const MetaJson reader(TABLE);
+  LoadOnce(TABLE, [&] {
+    const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
+    const MetaJson reader(TABLE);
 
-  // Built aside and moved in at the end, so a failed load leaves the table empty.
-  std::vector<MetaNpcInfo> npcs;
-  reader.List(root, "npcList", npcs, ReadNpc);
-  std::map<std::string, std::size_t, std::less<>> dic;
-  for (std::size_t i = 0; i < npcs.size(); ++i) reader.AddUnique(dic, npcs[i].npcMetaID, i);
+    // Built aside and moved in at the end, so a failed load leaves the table empty.
+    std::vector<MetaNpcInfo> npcs;
+    reader.List(root, "npcList", npcs, ReadNpc);
+    std::map<std::string, std::size_t, std::less<>> dic;
+    for (std::size_t i = 0; i < npcs.size(); ++i) reader.AddUnique(dic, npcs[i].npcMetaID, i);
 
-  npcList = std::move(npcs);
-  mNpcDic = std::move(dic);
-  mIsInitialized = true;
+    npcList = std::move(npcs);
+    mNpcDic = std::move(dic);
+  });
 }
 
 const MetaNpcInfo* MetaNpcConfig::GetNpcInfo(std::string_view npcMetaID) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/config/MetaConfigTable.h"
 #include "game/data/config/MetaNpcInfo.h"
 
 #include <cstddef>
@@ -11,12 +12,8 @@
 #include <vector>
 
 // The human NPCs (asset "NpcInfoConfig"), keyed by npcMetaID.
-class MetaNpcConfig {
+class MetaNpcConfig : public MetaConfigTable<MetaNpcConfig> {
  public:
-  static MetaNpcConfig& instance();
-  // Tests: forget the table, as in a new process.
-  static void ResetInstance();
-
   // Reads {"npcList": [...]}. Throws ConfigLoadError on bad JSON, a member of
   // the wrong type or a duplicate npcMetaID, and then stays empty. A table
   // already filled ignores a second call (logged).
@@ -29,10 +26,8 @@ class MetaNpcConfig {
   std::vector<MetaNpcInfo> npcList;
 
  private:
+  friend class MetaConfigTable<MetaNpcConfig>;
   MetaNpcConfig() = default;
 
-  static std::unique_ptr<MetaNpcConfig> mInstance;
-
-  bool mIsInitialized = false;
   std::map<std::string, std::size_t, std::less<>> mNpcDic;  // indexes into npcList
 };

@@ -3,41 +3,29 @@
 #include "engine/core/Log.h"
 #include "game/data/config/MetaJson.h"
 
-std::unique_ptr<MetaPrefabPath> MetaPrefabPath::mInstance;
-
 namespace {
 
 constexpr const char* TABLE = "PrefabConfig";
 
 }  // namespace
 
-MetaPrefabPath& MetaPrefabPath::instance() {
-  if (!mInstance) mInstance.reset(new MetaPrefabPath());
-  return *mInstance;
-}
-
-void MetaPrefabPath::ResetInstance() { mInstance.reset(); }
-
 void MetaPrefabPath::Initialize(std::string_view jsonText) {
-  if (mIsInitialized) {
-    eng::Log::Error("PrefabConfig is already initialized; the second Initialize is ignored");
-    return;
-  }
-  const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
-  auto paths = root.find("PrefabPath");
-  if (paths == root.end()) throw ConfigLoadError(std::string(TABLE) + ": the root has no member \"PrefabPath\"");
-  if (!paths->is_object()) throw ConfigLoadError(std::string(TABLE) + ": member \"PrefabPath\" is not an object");
+  LoadOnce(TABLE, [&] {
+    const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
+    auto paths = root.find("PrefabPath");
+    if (paths == root.end()) throw ConfigLoadError(std::string(TABLE) + ": the root has no member \"PrefabPath\"");
+    if (!paths->is_object()) throw ConfigLoadError(std::string(TABLE) + ": member \"PrefabPath\" is not an object");
 
-  std::map<std::string, std::string, std::less<>> dic;
-  for (const auto& [name, path] : paths->items()) {
-    if (!path.is_string()) {
-      throw ConfigLoadError(std::string(TABLE) + ": the path of \"" + name + "\" in \"PrefabPath\" is not a string");
+    std::map<std::string, std::string, std::less<>> dic;
+    for (const auto& [name, path] : paths->items()) {
+      if (!path.is_string()) {
+        throw ConfigLoadError(std::string(TABLE) + ": the path of \"" + name + "\" in \"PrefabPath\" is not a string");
+      }
+      dic[name] = path.get<std::string>();
     }
-    dic[name] = path.get<std::string>();
-  }
 
-  mPathDic = std::move(dic);
-  mIsInitialized = true;
+    mPathDic = std::move(dic);
+  });
 }
 
 const std::string* MetaPrefabPath::GetPath(std::string_view prefabName) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/config/MetaConfigTable.h"
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,12 +9,8 @@
 
 // Object template name to resource path, for every template named in the
 // tables and the saved records (asset "PrefabConfig").
-class MetaPrefabPath {
+class MetaPrefabPath : public MetaConfigTable<MetaPrefabPath> {
  public:
-  static MetaPrefabPath& instance();
-  // Tests: forget the table, as in a new process.
-  static void ResetInstance();
-
   // Copies every member of the root's object "PrefabPath" (name -> path).
   // Throws ConfigLoadError on bad JSON, a missing or non-object "PrefabPath"
   // or a path that is not a string, and then stays empty. A table already
@@ -25,10 +22,8 @@ class MetaPrefabPath {
   const std::string* GetPath(std::string_view prefabName) const;
 
  private:
+  friend class MetaConfigTable<MetaPrefabPath>;
   MetaPrefabPath() = default;
 
-  static std::unique_ptr<MetaPrefabPath> mInstance;
-
-  bool mIsInitialized = false;
   std::map<std::string, std::string, std::less<>> mPathDic;
 };

@@ -8,8 +8,6 @@
 #include "game/data/config/MetaWeightedPick.h"
 #include "game/framework/QFResource.h"
 
-std::unique_ptr<MetaSceneGenerate> MetaSceneGenerate::mInstance;
-
 namespace {
 
 constexpr const char* TABLE = "SceneGenerateConfig";
@@ -48,43 +46,33 @@ void ReadBuilding(const MetaJson& reader, const MetaJson::Json& row, MetaSceneGe
 
 }  // namespace
 
-MetaSceneGenerate& MetaSceneGenerate::instance() {
-  if (!mInstance) mInstance.reset(new MetaSceneGenerate());
-  return *mInstance;
-}
-
-void MetaSceneGenerate::ResetInstance() { mInstance.reset(); }
-
 std::string MetaSceneGenerate::GroupKey(std::string_view style, int32_t roomSize) {
   return std::string(style) + "_" + std::to_string(roomSize);
 }
 
 void MetaSceneGenerate::Initialize(std::string_view jsonText) {
-  if (mIsInitialized) {
-    eng::Log::Error("SceneGenerateConfig is already initialized; the second Initialize is ignored");
-    return;
-  }
-  const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
-  const MetaJson reader(TABLE);
+  LoadOnce(TABLE, [&] {
+    const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
+    const MetaJson reader(TABLE);
 
-  // Built aside and moved in at the end, so a failed load leaves the table empty.
-  std::vector<MetaSubRoomInfo> rooms;
-  std::vector<MetaSceneGenerateBuildingInfo> buildings;
-  reader.List(root, "roomList", rooms, ReadRoom);
-  reader.List(root, "buildingList", buildings, ReadBuilding);
+    // Built aside and moved in at the end, so a failed load leaves the table empty.
+    std::vector<MetaSubRoomInfo> rooms;
+    std::vector<MetaSceneGenerateBuildingInfo> buildings;
+    reader.List(root, "roomList", rooms, ReadRoom);
+    reader.List(root, "buildingList", buildings, ReadBuilding);
 
-  std::map<std::string, RoomGroup, std::less<>> groups;
-  for (std::size_t i = 0; i < rooms.size(); ++i) {
-    RoomGroup& group = groups[GroupKey(rooms[i].roomStyle, rooms[i].roomSize)];
-    group.rooms.push_back(i);
-    group.weightSum += rooms[i].weight;
-  }
-  for (MetaSceneGenerateBuildingInfo& building : buildings) building.Prepare();
+    std::map<std::string, RoomGroup, std::less<>> groups;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+      RoomGroup& group = groups[GroupKey(rooms[i].roomStyle, rooms[i].roomSize)];
+      group.rooms.push_back(i);
+      group.weightSum += rooms[i].weight;
+    }
+    for (MetaSceneGenerateBuildingInfo& building : buildings) building.Prepare();
 
-  roomList = std::move(rooms);
-  buildingList = std::move(buildings);
-  mRoomGroups = std::move(groups);
-  mIsInitialized = true;
+    roomList = std::move(rooms);
+    buildingList = std::move(buildings);
+    mRoomGroups = std::move(groups);
+  });
 }
 
 const MetaSceneGenerateBuildingInfo* MetaSceneGenerate::GetBuildingInfoByID(std::string_view id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/config/MetaConfigTable.h"
 #include "game/data/config/MetaSceneGenerateBuildingInfo.h"
 #include "game/data/config/MetaSubRoomInfo.h"
 
@@ -18,12 +19,8 @@ class GameObject;
 
 // The room pieces and the building kinds (asset "SceneGenerateConfig").
 // Filled once at start-up; rows keep their addresses for the process.
-class MetaSceneGenerate {
+class MetaSceneGenerate : public MetaConfigTable<MetaSceneGenerate> {
  public:
-  static MetaSceneGenerate& instance();
-  // Tests: forget the table, as in a new process.
-  static void ResetInstance();
-
   // Reads {"roomList": [...], "buildingList": [...]}, groups the room pieces
   // by style and width in file order and sums every group's and every
   // building row's weights. Throws ConfigLoadError on bad JSON or a member of
@@ -57,13 +54,11 @@ class MetaSceneGenerate {
     int64_t weightSum = 0;
   };
 
+  friend class MetaConfigTable<MetaSceneGenerate>;
   MetaSceneGenerate() = default;
 
   // style + "_" + width (decimal)
   static std::string GroupKey(std::string_view style, int32_t roomSize);
 
-  static std::unique_ptr<MetaSceneGenerate> mInstance;
-
-  bool mIsInitialized = false;
   std::map<std::string, RoomGroup, std::less<>> mRoomGroups;
 };

@@ -5,8 +5,6 @@
 
 #include <string>
 
-std::unique_ptr<MetaSkillConfig> MetaSkillConfig::mInstance;
-
 namespace {
 
 constexpr const char* TABLE = "SkillConfig";
@@ -30,27 +28,17 @@ int32_t ValueAtLevel(const std::vector<int32_t>& list, int32_t level, std::strin
 
 }  // namespace
 
-MetaSkillConfig& MetaSkillConfig::instance() {
-  if (!mInstance) mInstance.reset(new MetaSkillConfig());
-  return *mInstance;
-}
-
-void MetaSkillConfig::ResetInstance() { mInstance.reset(); }
-
 void MetaSkillConfig::Initialize(std::string_view jsonText) {
-  if (mIsInitialized) {
-    eng::Log::Error("SkillConfig is already initialized; the second Initialize is ignored");
-    return;
-  }
-  const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
-  const MetaJson reader(TABLE);
+  LoadOnce(TABLE, [&] {
+    const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
+    const MetaJson reader(TABLE);
 
-  // Built aside and moved in at the end, so a failed load leaves the table empty.
-  std::vector<MetaSkill> skills;
-  reader.List(root, "skillList", skills, ReadSkill);
+    // Built aside and moved in at the end, so a failed load leaves the table empty.
+    std::vector<MetaSkill> skills;
+    reader.List(root, "skillList", skills, ReadSkill);
 
-  skillList = std::move(skills);
-  mIsInitialized = true;
+    skillList = std::move(skills);
+  });
 }
 
 const MetaSkill* MetaSkillConfig::GetSkillMeta(std::string_view metaID) const {

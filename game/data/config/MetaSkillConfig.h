@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/config/MetaConfigTable.h"
 #include "game/data/config/MetaSkill.h"
 
 #include <cstdint>
@@ -9,12 +10,8 @@
 
 // The hero skills (asset "SkillConfig"), searched front to back. The default
 // skill "Skill01" has no levels and no effect, whatever its row says.
-class MetaSkillConfig {
+class MetaSkillConfig : public MetaConfigTable<MetaSkillConfig> {
  public:
-  static MetaSkillConfig& instance();
-  // Tests: forget the table, as in a new process.
-  static void ResetInstance();
-
   // Reads {"skillList": [...]}. Throws ConfigLoadError on bad JSON or a member
   // of the wrong type, and then stays empty. A table already filled ignores a
   // second call (logged).
@@ -38,12 +35,9 @@ class MetaSkillConfig {
   std::vector<MetaSkill> skillList;
 
  private:
+  friend class MetaConfigTable<MetaSkillConfig>;
   MetaSkillConfig() = default;
 
   // GetSkillMeta, with an error line on a miss.
   const MetaSkill* GetSkillMetaOrLog(std::string_view metaID) const;
-
-  static std::unique_ptr<MetaSkillConfig> mInstance;
-
-  bool mIsInitialized = false;
 };

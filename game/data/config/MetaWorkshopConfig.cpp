@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/data/config/MetaJson.h"
 
-std::unique_ptr<MetaWorkshopConfig> MetaWorkshopConfig::mInstance;
-
 namespace {
 
 constexpr const char* TABLE = "WorkshopConfig";
@@ -29,34 +27,24 @@ void ReadSleep(const MetaJson& reader, const MetaJson::Json& row, MetaWorkshopSl
 
 }  // namespace
 
-MetaWorkshopConfig& MetaWorkshopConfig::instance() {
-  if (!mInstance) mInstance.reset(new MetaWorkshopConfig());
-  return *mInstance;
-}
-
-void MetaWorkshopConfig::ResetInstance() { mInstance.reset(); }
-
 void MetaWorkshopConfig::Initialize(std::string_view jsonText) {
-  if (mIsInitialized) {
-    eng::Log::Error("WorkshopConfig is already initialized; the second Initialize is ignored");
-    return;
-  }
-  const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
-  const MetaJson reader(TABLE);
+  LoadOnce(TABLE, [&] {
+    const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
+    const MetaJson reader(TABLE);
 
-  // Built aside and moved in at the end, so a failed load leaves the table empty.
-  std::vector<MetaWorkShopLevelInfo> levels;
-  std::vector<MetaWorkshopSleepInfo> sleeps;
-  reader.List(root, "levelupInfoList", levels, ReadLevel);
-  reader.List(root, "sleepInfoList", sleeps, ReadSleep);
+    // Built aside and moved in at the end, so a failed load leaves the table empty.
+    std::vector<MetaWorkShopLevelInfo> levels;
+    std::vector<MetaWorkshopSleepInfo> sleeps;
+    reader.List(root, "levelupInfoList", levels, ReadLevel);
+    reader.List(root, "sleepInfoList", sleeps, ReadSleep);
 
-  std::map<std::string, std::vector<std::size_t>, std::less<>> byType;
-  for (std::size_t i = 0; i < levels.size(); ++i) byType[levels[i].type].push_back(i);
+    std::map<std::string, std::vector<std::size_t>, std::less<>> byType;
+    for (std::size_t i = 0; i < levels.size(); ++i) byType[levels[i].type].push_back(i);
 
-  levelupInfoList = std::move(levels);
-  sleepInfoList = std::move(sleeps);
-  mLevelRowsByType = std::move(byType);
-  mIsInitialized = true;
+    levelupInfoList = std::move(levels);
+    sleepInfoList = std::move(sleeps);
+    mLevelRowsByType = std::move(byType);
+  });
 }
 
 const std::vector<std::size_t>* MetaWorkshopConfig::GetTypeRows(std::string_view type) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/config/MetaConfigTable.h"
 #include "game/data/config/MetaWorkShopLevelInfo.h"
 #include "game/data/config/MetaWorkshopSleepInfo.h"
 
@@ -13,16 +14,12 @@
 #include <vector>
 
 // Workshop level prices and the bed's sleep options (asset "WorkshopConfig").
-class MetaWorkshopConfig {
+class MetaWorkshopConfig : public MetaConfigTable<MetaWorkshopConfig> {
  public:
   static constexpr const char* WORKSHOP_TYPE_TOOL = "Tool";
   static constexpr const char* WORKSHOP_TYPE_BED = "Bed";
   static constexpr const char* WORKSHOP_TYPE_FOOD = "Food";
   static constexpr const char* WORKSHOP_TYPE_GARDEN = "Garden";
-
-  static MetaWorkshopConfig& instance();
-  // Tests: forget the table, as in a new process.
-  static void ResetInstance();
 
   // Reads {"levelupInfoList": [...], "sleepInfoList": [...]} and groups the
   // level rows by type in file order. Throws ConfigLoadError on bad JSON or a
@@ -42,13 +39,11 @@ class MetaWorkshopConfig {
   std::vector<MetaWorkshopSleepInfo> sleepInfoList;
 
  private:
+  friend class MetaConfigTable<MetaWorkshopConfig>;
   MetaWorkshopConfig() = default;
 
   // The rows of a type, as indexes into levelupInfoList; null, logged, for an unknown type.
   const std::vector<std::size_t>* GetTypeRows(std::string_view type) const;
 
-  static std::unique_ptr<MetaWorkshopConfig> mInstance;
-
-  bool mIsInitialized = false;
   std::map<std::string, std::vector<std::size_t>, std::less<>> mLevelRowsByType;
 };

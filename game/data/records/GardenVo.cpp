@@ -1,6 +1,7 @@
 #include "game/data/records/GardenVo.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/records/RecordJson.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,11 @@ std::shared_ptr<GardenVo> GardenVo::GetNewOne(int index) {
   return vo;
 }
 
-void GardenVo::SetRunClockSecondHook(std::function<int()> hook) { mRunClockSecond = std::move(hook); }
+void GardenVo::SetRunClockSecondHook(std::function<int()> hook) {
+  mRunClockSecond = std::move(hook);
+  static eng::ProcessResetHook processReset(&GardenVo::ResetHooksForTests);
+  processReset.Arm();
+}
 
 void GardenVo::ResetHooksForTests() { mRunClockSecond = nullptr; }
 

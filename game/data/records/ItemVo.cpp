@@ -1,5 +1,6 @@
 #include "game/data/records/ItemVo.h"
 
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/MetaItemConfig.h"
 #include "game/data/records/RecordJson.h"
 #include "game/framework/NotifyConfig.h"
@@ -10,12 +11,19 @@
 
 #include <limits>
 
+namespace {
+
+eng::ProcessResetHook gProcessReset(&ItemVo::ResetSortIndexForTests);
+
+}  // namespace
+
 ItemVo::ItemVo() : uid(QFUUID::instance().GetIntUID()) {}
 
 std::shared_ptr<ItemVo> ItemVo::GetNewOne(const std::string& metaID) {
   auto vo = std::make_shared<ItemVo>();
   vo->metaID = metaID;
   vo->sortIndex = SORT_INDEX++;
+  gProcessReset.Arm();
   if (!metaID.starts_with(SKILL_META_ID_PREFIX)) {
     if (const MetaItem* row = vo->meta()) vo->durability = row->durability;
   }
@@ -62,4 +70,5 @@ void ItemVo::FromJsonObject(const Json& json) {
   mIsWear = read.Bool(json, KEY_IS_WEAR, false);
   mMeta = nullptr;
   sortIndex = SORT_INDEX++;
+  gProcessReset.Arm();
 }

@@ -1,6 +1,7 @@
 #include "game/data/records/PlayerVo.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/MetaItem.h"
 #include "game/data/config/MetaItemConfig.h"
 #include "game/data/records/ItemVo.h"
@@ -53,7 +54,11 @@ IJsonSerializable::Json LinksToJson(const std::array<PlayerVo::ItemPtr, N>& slot
 
 }  // namespace
 
-void PlayerVo::SetHooks(Hooks hooks) { mHooks = std::move(hooks); }
+void PlayerVo::SetHooks(Hooks hooks) {
+  mHooks = std::move(hooks);
+  static eng::ProcessResetHook processReset(&PlayerVo::ResetHooksForTests);
+  processReset.Arm();
+}
 
 void PlayerVo::ResetHooksForTests() { mHooks = {}; }
 

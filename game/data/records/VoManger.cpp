@@ -2,6 +2,7 @@
 
 #include "engine/app/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/storage/SaveStore.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/records/AppVo.h"
@@ -74,6 +75,8 @@ VoManger& VoManger::instance() {
   if (!Slot()) {
     Slot().reset(new VoManger());
     Slot()->InstallRecordHooks();
+    static eng::ProcessResetHook processReset(&VoManger::ResetInstance);
+    processReset.Arm();
   }
   return *Slot();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -84,9 +85,9 @@ std::shared_ptr<eng::Prefab> LoadPrefab(const std::string& path) {
 
 void GameLogicUtils::SetPlayerObjectProvider(std::function<eng::GameObject*()> provider) {
   mPlayerObjectProvider = std::move(provider);
+  static eng::ProcessResetHook processReset([] { mPlayerObjectProvider = nullptr; });
+  processReset.Arm();
 }
-
-void GameLogicUtils::ResetForTests() { mPlayerObjectProvider = nullptr; }
 
 eng::GameObject* GameLogicUtils::GetPlayerObject() {
   return mPlayerObjectProvider ? mPlayerObjectProvider() : nullptr;

@@ -35,8 +35,6 @@ class GameLogicUtils {
   // The player's scene object, null while there is none. The player's holder
   // provides it; without a provider there is no player.
   static void SetPlayerObjectProvider(std::function<eng::GameObject*()> provider);
-  // Tests: no provider, as at process start.
-  static void ResetForTests();
 
   // Shows the warning, then spawns min to max - 1 zombies (min when max <= min)
   // picked from idArray, 10 units to one side of the player, or the other

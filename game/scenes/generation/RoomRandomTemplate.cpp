@@ -1,6 +1,7 @@
 #include "game/scenes/generation/RoomRandomTemplate.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "game/framework/GeneralUtils.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 std::unique_ptr<RoomRandomTemplate::Table>& Storage() {
   static std::unique_ptr<RoomRandomTemplate::Table> table;
+  static eng::ProcessResetHook processReset([] { Storage().reset(); });
+  processReset.Arm();
   return table;
 }
 
@@ -55,4 +58,3 @@ RoomRandomTemplate::Partition RoomRandomTemplate::GetRoomGenTemplateByEmptySize(
   return partition;
 }
 
-void RoomRandomTemplate::ResetForTests() { Storage().reset(); }

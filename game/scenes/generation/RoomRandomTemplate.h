@@ -26,6 +26,4 @@ class RoomRandomTemplate final : public eng::Component {
   // down), and handed out as it now stands. Outside 1..9: logged, empty, no draw.
   static Partition GetRoomGenTemplateByEmptySize(int32_t emptySize);
 
-  // Tests: the table as in a new process.
-  static void ResetForTests();
 };

@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/AnnounceDialog.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/Text.h"
 #include "game/data/records/AppVo.h"
@@ -9,6 +10,16 @@
 #include "game/net/GameHttpRequestProxy.h"
 #include "game/net/proto/game_proto.pb.h"
 #include "game/ui/dialogs/DialogUtils.h"
+
+namespace {
+
+void KeepMessage(const std::string& text) {
+  static eng::ProcessResetHook processReset([] { AnnounceDialog::MSG.clear(); });
+  processReset.Arm();
+  AnnounceDialog::MSG = text;
+}
+
+}  // namespace
 
 void AnnounceDialog::OnShow() {
   if (!MSG.empty()) {
@@ -32,7 +43,7 @@ void AnnounceDialog::OnShow() {
           dialog->OnReceiveNotifyResponse(reply);
         } else {
           // Kept for the next showing even when this dialog is gone.
-          MSG = reply.content();
+          KeepMessage(reply.content());
         }
       },
       [self] {
@@ -41,7 +52,7 @@ void AnnounceDialog::OnShow() {
 }
 
 void AnnounceDialog::OnReceiveNotifyResponse(const pb::NoticeResponse& reply) {
-  MSG = reply.content();
+  KeepMessage(reply.content());
   SetLoading(false);
   ShowMessage();
 }

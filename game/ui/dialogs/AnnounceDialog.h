@@ -22,8 +22,6 @@ class AnnounceDialog : public QFDialogBasic {
 
   // The announcement received in this process, "" until one arrives.
   static inline std::string MSG;
-  // Tests: a new process.
-  static void ResetForTests() { MSG.clear(); }
 
   // Template settings: "loadingIcon", "msgTF" (paths).
   eng::Handle<eng::GameObject> loadingIcon;

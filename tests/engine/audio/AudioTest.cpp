@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "tests/engine/audio/AudioTestFixture.h"
 #include "tests/support/StepFrames.h"
@@ -219,7 +220,7 @@ TEST_F(AudioServiceTest, ANewProcessStartsWithFullVolumesAndNoMusic) {
   Audio::SetMasterMusicVolume(0.2f);
   Audio::SetMasterEffectsVolume(0.2f);
   Audio::PlayMusic(CALM);
-  ResetEngineForNewProcess();
+  eng::ResetProcess();
   EXPECT_EQ(Audio::music(), "");
   EXPECT_FLOAT_EQ(Audio::masterMusicVolume(), 1.0f);
   EXPECT_FLOAT_EQ(Audio::masterEffectsVolume(), 1.0f);

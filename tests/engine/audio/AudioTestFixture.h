@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/ProcessReset.h"
 #include "engine/res/Resources.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -40,8 +40,7 @@ inline std::string ToneWav(int samples) {
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetEngineForNewProcess();
-    eng::Resources::Reset();
+    eng::ResetProcess();
     mLog.emplace();  // after the reset, which drops every log hook
     std::string pattern = (std::filesystem::temp_directory_path() / "zs-audio-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
@@ -50,8 +49,7 @@ class AudioTest : public ::testing::Test {
   }
   void TearDown() override {
     mLog.reset();
-    ResetEngineForNewProcess();
-    eng::Resources::Reset();
+    eng::ResetProcess();
     std::error_code ec;
     std::filesystem::remove_all(mRoot, ec);
   }

@@ -2,8 +2,8 @@
 
 #include "engine/bt/BehaviorTreeComponents.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/res/Resources.h"
-#include "tests/support/NewProcess.h"
 #include "tests/support/StepFrames.h"
 
 std::filesystem::path BtTest::ResourcesRoot() {
@@ -11,8 +11,7 @@ std::filesystem::path BtTest::ResourcesRoot() {
 }
 
 void BtTest::SetUp() {
-  zs::test::ResetEngineForNewProcess();
-  eng::Resources::Reset();
+  eng::ResetProcess();
   eng::Resources::SetRoot(ResourcesRoot());
   RegisterBtTestTasks();
   BtLog::Clear();
@@ -20,8 +19,7 @@ void BtTest::SetUp() {
 }
 
 void BtTest::TearDown() {
-  zs::test::ResetEngineForNewProcess();
-  eng::Resources::Reset();
+  eng::ResetProcess();
   BtLog::Clear();
   mLog.reset();
 }

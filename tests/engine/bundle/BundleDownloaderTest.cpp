@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
 #include "engine/bundle/ContentHash.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "tests/engine/bundle/TempFolder.h"
@@ -56,8 +57,7 @@ struct Outcome {
 class BundleDownloaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Runtime::Reset();
-    eng::Settings::Clear();
+    eng::ResetProcess();
     eng::Application::SetPersistentDataPath(mFolder.path() / "data");
     eng::Application::SetContentPath(mFolder.path() / "content");
     mServer.Start();

@@ -1,10 +1,10 @@
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/render/Sprite.h"
 #include "engine/res/Resources.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,13 @@ namespace {
 class BuiltContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    zs::test::ResetEngineForNewProcess();
-    eng::Resources::Reset();
+    eng::ResetProcess();
     eng::Resources::SetRoot(std::filesystem::path(ZS_BINARY_DIR) / "content" / "Resources");
     mLog.emplace();
   }
   void TearDown() override {
     mLog.reset();
-    zs::test::ResetEngineForNewProcess();
-    eng::Resources::Reset();
+    eng::ResetProcess();
   }
 
   std::optional<zs::test::LogCapture> mLog;
@@ -75,7 +73,7 @@ TEST_F(BuiltContentTest, RenderedSoundsLoadAndPlayOnTheDummyDevice) {
   eng::Audio::PlayEffect("Sound/Fx/ZombieAwake");
   EXPECT_EQ(eng::Audio::driver(), "dummy");
   EXPECT_EQ(mLog->lines().size(), 0u) << mLog->Dump();
-  zs::test::ResetEngineForNewProcess();
+  eng::ResetProcess();
   eng::Application::SetHeadless(headlessWas);
 }
 

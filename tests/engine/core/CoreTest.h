@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Runtime.h"
 #include "tests/engine/core/Probe.h"
-#include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@ namespace zs::test::core {
 class CoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetEngineForNewProcess();
+    eng::ResetProcess();
     mConsoleWas = eng::Log::consoleEnabled();
     eng::Log::SetConsoleEnabled(false);
     Events().clear();
   }
   void TearDown() override {
-    ResetEngineForNewProcess();
+    eng::ResetProcess();
     Events().clear();
     eng::Log::SetConsoleEnabled(mConsoleWas);
   }

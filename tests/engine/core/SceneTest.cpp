@@ -1,6 +1,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -174,12 +175,12 @@ TEST_F(SceneTest, ReparentingMovesToTheParentsSceneAndUnparentingKeepsIt) {
 }
 
 TEST(SceneWithoutRegistration, ObjectsGoToADefaultScene) {
-  ResetEngineForNewProcess();
+  eng::ResetProcess();
   GameObject* a = GameObject::Create("A");
   ASSERT_NE(a->scene(), nullptr);
   EXPECT_EQ(SceneManager::GetActiveScene(), a->scene());
   EXPECT_EQ(a->scene()->GetRootGameObjects().size(), 1u);
-  ResetEngineForNewProcess();
+  eng::ResetProcess();
 }
 
 }  // namespace

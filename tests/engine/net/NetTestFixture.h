@@ -13,6 +13,7 @@ namespace net_test {
 // A fresh runtime and a running HTTPS test server for every test.
 class NetTestFixture : public ::testing::Test {
  protected:
+  // Not a whole process reset: the log capture stays hooked.
   void SetUp() override {
     eng::Runtime::Reset();
     eng::Settings::Clear();

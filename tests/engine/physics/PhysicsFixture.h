@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,7 +13,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -69,11 +69,11 @@ class ContactProbe : public eng::Component {
 class PhysicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetEngineForNewProcess();
+    eng::ResetProcess();
     mLog = std::make_unique<LogCapture>();
   }
   void TearDown() override {
-    ResetEngineForNewProcess();
+    eng::ResetProcess();
     mLog.reset();
   }
 

@@ -1,5 +1,6 @@
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 
@@ -365,7 +366,7 @@ TEST_F(QueryTest, SettingsStartOverWithANewRuntime) {
   Physics2D::SetGravity({0.0f, 1.0f});
   Physics2D::IgnoreLayerCollision(3, 4);
   Physics2D::SetQueriesHitTriggers(false);
-  ResetEngineForNewProcess();
+  eng::ResetProcess();
   EXPECT_EQ(Physics2D::gravity(), (Vector2{0.0f, -9.81f}));
   EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(3, 4));
   EXPECT_TRUE(Physics2D::queriesHitTriggers());

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -43,8 +44,7 @@ class HeadlessRenderTest : public ::testing::Test {
   static constexpr eng::Color BACKGROUND = eng::Color::FromBytes(10, 20, 30);
 
   void SetUp() override {
-    eng::Runtime::Reset();
-    eng::Resources::Reset();
+    eng::ResetProcess();
     eng::Log::SetConsoleEnabled(false);
     mHook = eng::Log::AddHook([this](const std::string& text, const std::string&, eng::LogType type) {
       mLines.push_back({type, text});
@@ -61,8 +61,7 @@ class HeadlessRenderTest : public ::testing::Test {
 
   void TearDown() override {
     if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
-    eng::Runtime::Reset();
-    eng::Resources::Reset();
+    eng::ResetProcess();
     mDevice.reset();
     eng::Log::RemoveHook(mHook);
     eng::Log::SetConsoleEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Runtime.h"
 #include "engine/res/Resources.h"
 
@@ -25,8 +26,7 @@ class ResTest : public ::testing::Test {
   static std::filesystem::path FixtureRoot() { return std::filesystem::path(ZS_TEST_FIXTURES) / "engine" / "Resources"; }
 
   void SetUp() override {
-    eng::Runtime::Reset();
-    eng::Resources::Reset();
+    eng::ResetProcess();
     eng::Resources::SetRoot(FixtureRoot());
     eng::LayerMask::ResetNames();
     eng::LayerMask::SetLayerName(ACTOR_LAYER, "ResTestActor");
@@ -39,9 +39,7 @@ class ResTest : public ::testing::Test {
   void TearDown() override {
     eng::Log::RemoveHook(mHook);
     eng::Log::SetConsoleEnabled(true);
-    eng::Runtime::Reset();
-    eng::Resources::Reset();
-    eng::LayerMask::ResetNames();
+    eng::ResetProcess();
   }
 
   // A line of that type holding every one of the parts.

@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
@@ -40,8 +41,7 @@ class UiTest : public ::testing::Test {
     mScreenWidth = eng::Screen::width();
     mScreenHeight = eng::Screen::height();
     eng::Screen::SetSize(1280, 720);
-    eng::Runtime::Reset();
-    eng::Resources::Reset();
+    eng::ResetProcess();
     eng::Log::SetConsoleEnabled(false);
     mHook = eng::Log::AddHook([this](const std::string& text, const std::string&, eng::LogType type) {
       mLines.push_back({type, text});
@@ -50,8 +50,7 @@ class UiTest : public ::testing::Test {
 
   void TearDown() override {
     if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
-    eng::Runtime::Reset();
-    eng::Resources::Reset();
+    eng::ResetProcess();
     mDevice.reset();
     eng::Log::RemoveHook(mHook);
     eng::Log::SetConsoleEnabled(true);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/bundle/AssetBundle.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/MetaActorConfig.h"
 #include "game/data/config/MetaBuildingTemplateConfig.h"
 #include "game/data/config/MetaConfigLoader.h"
@@ -109,8 +110,8 @@ std::string Lines(const std::vector<ConfigFinding>& findings) {
 
 class ConfigCheckTest : public ::testing::Test {
  protected:
-  void SetUp() override { MetaConfigLoader::ResetAllForTests(); }
-  void TearDown() override { MetaConfigLoader::ResetAllForTests(); }
+  void SetUp() override { eng::ResetProcess(); }
+  void TearDown() override { eng::ResetProcess(); }
 
   ConfigChecker::Result Check(const fs::path& content, std::set<std::string, std::less<>> skipped = {}) {
     zs::test::LogCapture quiet;
@@ -347,8 +348,8 @@ TEST(ConfigCheckCommandTest, ABadCommandLineExitsWithTwoAndTheUsage) {
 
 class MetaConfigLoaderShippedTest : public ::testing::Test {
  protected:
-  void SetUp() override { MetaConfigLoader::ResetAllForTests(); }
-  void TearDown() override { MetaConfigLoader::ResetAllForTests(); }
+  void SetUp() override { eng::ResetProcess(); }
+  void TearDown() override { eng::ResetProcess(); }
 };
 
 TEST_F(MetaConfigLoaderShippedTest, FillsEveryTableAndBothLanguagesFromTheShippedFolder) {

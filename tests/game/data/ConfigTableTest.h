@@ -21,8 +21,8 @@ inline std::string ReadConfigFixture(const std::string& name) {
 template <class Table>
 class ConfigTableTest : public ::testing::Test {
  protected:
-  void SetUp() override { Table::ResetInstance(); }
-  void TearDown() override { Table::ResetInstance(); }
+  void SetUp() override { eng::ResetProcess(); }
+  void TearDown() override { eng::ResetProcess(); }
 
   static Table& Loaded(const std::string& fixtureFile) {
     Table::instance().Initialize(ReadConfigFixture(fixtureFile));

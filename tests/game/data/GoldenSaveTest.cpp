@@ -1,12 +1,12 @@
 #include "game/data/records/VoManger.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/I18NLanguage.h"
 #include "game/framework/QFUUID.h"
 #include "game/framework/QuillframeFacade.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,12 +31,7 @@ std::string ReadFile(const char* path) {
 }
 
 void NewProcess() {
-  QuillframeFacade::ResetForTests();
-  zs::test::ResetEngineForNewProcess();
-  VoManger::ResetInstance();
-  GlobalConfig::ResetForTests();
-  QFUUID::ResetInstance();
-  I18NLanguage::ResetForTests();
+  eng::ResetProcess();
 }
 
 std::string WriteAfterReading(const std::string& text) {

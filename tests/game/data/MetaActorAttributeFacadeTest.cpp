@@ -1,7 +1,7 @@
 #include "game/data/config/MetaActorAttributeFacade.h"
 
+#include "engine/core/ProcessReset.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,8 @@ namespace {
 
 class MetaActorAttributeFacadeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    zs::test::ResetEngineForNewProcess();
-    MetaActorAttributeFacade::ResetInstance();
-  }
-  void TearDown() override { MetaActorAttributeFacade::ResetInstance(); }
+  void SetUp() override { eng::ResetProcess(); }
+  void TearDown() override { eng::ResetProcess(); }
 };
 
 TEST_F(MetaActorAttributeFacadeTest, HasSixtyNineRowsWithDistinctIdsAllDrawnFacingRight) {

@@ -3,7 +3,6 @@
 #include "game/data/config/MetaJson.h"
 #include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +10,7 @@
 
 namespace {
 
-class MetaActorConfigTest : public ConfigTableTest<MetaActorConfig> {
- protected:
-  void SetUp() override {
-    zs::test::ResetEngineForNewProcess();
-    ConfigTableTest::SetUp();
-  }
-  void TearDown() override {
-    ConfigTableTest::TearDown();
-    zs::test::ResetEngineForNewProcess();
-  }
-};
+using MetaActorConfigTest = ConfigTableTest<MetaActorConfig>;
 
 TEST_F(MetaActorConfigTest, ReadsEveryColumn) {
   MetaActorConfig::instance().Initialize(ReadConfigFixture("ActorConfig.json"));

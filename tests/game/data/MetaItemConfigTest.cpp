@@ -3,7 +3,6 @@
 #include "game/data/config/MetaJson.h"
 #include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +15,6 @@ namespace {
 
 class MetaItemConfigTest : public ConfigTableTest<MetaItemConfig> {
  protected:
-  void SetUp() override {
-    zs::test::ResetEngineForNewProcess();
-    ConfigTableTest::SetUp();
-  }
-  void TearDown() override {
-    ConfigTableTest::TearDown();
-    zs::test::ResetEngineForNewProcess();
-  }
-
   static MetaItemConfig& Loaded() {
     zs::test::LogCapture quiet;
     return ConfigTableTest::Loaded("ItemConfig.json");

@@ -1,12 +1,12 @@
 #include "game/data/config/MetaItemDropConfig.h"
 
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/MetaItemConfig.h"
 #include "game/data/config/MetaJson.h"
 #include "game/data/records/ItemVo.h"
 #include "game/framework/QFUUID.h"
 #include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 #include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +33,7 @@ class MetaItemDropConfigTest : public ::testing::Test {
   void TearDown() override { NewProcess(); }
 
   static void NewProcess() {
-    zs::test::ResetEngineForNewProcess();
-    MetaItemDropConfig::ResetInstance();
-    MetaItemConfig::ResetInstance();
-    QFUUID::ResetInstance();
-    ItemVo::ResetSortIndexForTests();
+    eng::ResetProcess();
   }
 
   static void LoadItems() {

@@ -1,10 +1,10 @@
 #include "game/data/config/MetaMapPoolConfig.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "game/data/config/MetaJson.h"
 #include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 #include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +29,7 @@ class MetaMapPoolConfigTest : public ::testing::Test {
   void SetUp() override { NewProcess(); }
   void TearDown() override { NewProcess(); }
   static void NewProcess() {
-    zs::test::ResetEngineForNewProcess();
-    MetaMapPoolConfig::ResetInstance();
+    eng::ResetProcess();
   }
   static void Load() {
     MetaMapPoolConfig::instance().Initialize(ReadConfigFixture("BornMapPool.json"),

@@ -1,5 +1,6 @@
 #include "game/data/config/MetaPrefabPath.h"
 
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/MetaJson.h"
 #include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
@@ -12,8 +13,8 @@ namespace {
 
 class MetaPrefabPathTest : public ::testing::Test {
  protected:
-  void SetUp() override { MetaPrefabPath::ResetInstance(); }
-  void TearDown() override { MetaPrefabPath::ResetInstance(); }
+  void SetUp() override { eng::ResetProcess(); }
+  void TearDown() override { eng::ResetProcess(); }
 };
 
 TEST_F(MetaPrefabPathTest, EveryNameOfPrefabPathGivesItsPath) {

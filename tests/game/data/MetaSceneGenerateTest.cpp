@@ -1,13 +1,13 @@
 #include "game/data/config/MetaSceneGenerate.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/res/Resources.h"
 #include "game/data/config/MetaJson.h"
 #include "game/data/config/MetaPrefabPath.h"
 #include "game/framework/QuillframeFacade.h"
 #include "tests/game/data/ConfigTableTest.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 #include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +25,7 @@ class MetaSceneGenerateTest : public ::testing::Test {
   void TearDown() override { NewProcess(); }
 
   static void NewProcess() {
-    QuillframeFacade::ResetForTests();
-    zs::test::ResetEngineForNewProcess();
-    eng::Resources::Reset();
-    MetaSceneGenerate::ResetInstance();
-    MetaPrefabPath::ResetInstance();
+    eng::ResetProcess();
   }
 
   static MetaSceneGenerate& Loaded() {

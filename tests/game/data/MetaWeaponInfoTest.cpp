@@ -1,10 +1,10 @@
 #include "game/data/config/MetaWeaponInfo.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/res/Prefab.h"
 #include "engine/res/Resources.h"
 #include "game/framework/QFResource.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,11 @@ namespace {
 class MetaWeaponInfoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    zs::test::ResetEngineForNewProcess();
-    eng::Resources::Reset();
+    eng::ResetProcess();
     eng::Resources::SetRoot(std::string(ZS_TEST_FIXTURES) + "/config/WeaponResources");
   }
   void TearDown() override {
-    eng::Resources::Reset();
-    zs::test::ResetEngineForNewProcess();
+    eng::ResetProcess();
   }
 
   QFResource mRes;

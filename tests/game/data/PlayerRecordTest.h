@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/MetaItemConfig.h"
 #include "game/data/records/ItemVo.h"
 #include "game/data/records/PlayerVo.h"
 #include "game/framework/QFUUID.h"
 #include "game/framework/QuillframeFacade.h"
-#include "tests/game/GameProcessReset.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 #include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
@@ -80,11 +79,7 @@ class PlayerRecordTest : public ::testing::Test {
   }
 
   static void NewProcess() {
-    ResetGameForNewProcess();
-    QFUUID::ResetInstance();
-    MetaItemConfig::ResetInstance();
-    ItemVo::ResetSortIndexForTests();
-    PlayerVo::ResetHooksForTests();
+    eng::ResetProcess();
   }
 
   static std::string ReadFixture(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/MetaItemConfig.h"
 #include "game/data/config/MetaNpcConfig.h"
 #include "game/data/records/ItemVo.h"
@@ -8,7 +9,6 @@
 #include "game/framework/QFUUID.h"
 #include "game/framework/QuillframeFacade.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 #include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
@@ -90,13 +90,7 @@ class RecordsTest : public ::testing::Test {
 
  private:
   static void NewProcess() {
-    QuillframeFacade::ResetForTests();
-    zs::test::ResetEngineForNewProcess();
-    QFUUID::ResetInstance();
-    MetaItemConfig::ResetInstance();
-    MetaNpcConfig::ResetInstance();
-    ItemVo::ResetSortIndexForTests();
-    I18NLanguage::ResetForTests();
+    eng::ResetProcess();
   }
 
   bool mConsoleWas = true;

@@ -3,6 +3,7 @@
 // Shared set-up of the run-record and world-map record tests.
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/MetaItemConfig.h"
 #include "game/data/records/ActorVo.h"
 #include "game/data/records/BlackCoverVo.h"
@@ -18,9 +19,7 @@
 #include "game/data/records/ThrowableBlockVo.h"
 #include "game/framework/QFUUID.h"
 #include "game/framework/QuillframeFacade.h"
-#include "tests/game/GameProcessReset.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 #include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
@@ -147,11 +146,7 @@ class RunMapRecordTest : public ::testing::Test {
   }
 
   static void NewProcess() {
-    ResetGameForNewProcess();
-    QFUUID::ResetInstance();
-    MetaItemConfig::ResetInstance();
-    ItemVo::ResetSortIndexForTests();
-    GardenVo::ResetHooksForTests();
+    eng::ResetProcess();
   }
 
   static void LoadItemTable() {

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaConfigLoader.h"
@@ -17,7 +18,6 @@
 #include "game/framework/QuillframeFacade.h"
 #include "game/platform/IADFacade.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -56,14 +56,7 @@ class VoMangerTest : public ::testing::Test {
   // Everything a restart forgets; the configuration stays loaded, as it would
   // be loaded again before the save is read.
   static void NewProcess() {
-    QuillframeFacade::ResetForTests();
-    zs::test::ResetEngineForNewProcess();
-    VoManger::ResetInstance();
-    GlobalConfig::ResetForTests();
-    QFUUID::ResetInstance();
-    I18NLanguage::ResetForTests();
-    IADFacade::ResetInstance();
-    eng::Settings::Clear();
+    eng::ResetProcess();
   }
 
   static void Login(const std::string& playerId) {

@@ -73,7 +73,6 @@ class QFABMangerTest : public FrameworkTest {
     std::string pattern = (std::filesystem::temp_directory_path() / "zs-qfab-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     mFolder = pattern;
-    eng::Settings::Clear();
     eng::Application::SetPersistentDataPath(mFolder / "data");
     eng::Application::SetContentPath(mFolder / "content");
     mServer.Start();
@@ -86,7 +85,6 @@ class QFABMangerTest : public FrameworkTest {
     QFABManger::ResetForTests();
     FrameworkTest::TearDown();
     mServer.Stop();
-    eng::Settings::Clear();
     eng::Application::SetPersistentDataPath({});
     eng::Application::SetContentPath({});
     std::error_code ec;

@@ -110,11 +110,9 @@ class QFDialogMangerTest : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    QFDialogManger::ResetInstance();
     eng::RegisterEngineComponents();
     RegisterFrameworkComponents();
     eng::ComponentRegistry::Register<RecorderDialog>("DialogTest.Recorder");
-    eng::Resources::Reset();
     eng::Resources::SetRoot(std::filesystem::path(ZS_TEST_FIXTURES) / "dialogs" / "Resources");
     gJournal.clear();
     for (const char* root : {"DialogRoot", "DevDialogRoot"}) {
@@ -126,8 +124,6 @@ class QFDialogMangerTest : public FrameworkTest {
   }
   void TearDown() override {
     FrameworkTest::TearDown();
-    QFDialogManger::ResetInstance();
-    eng::Resources::Reset();
   }
 
   // Loads a scene made of that dialog root template and returns its manager.

@@ -1,6 +1,7 @@
 #include "game/framework/QFPathFind.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "game/framework/QFPathFindAgent.h"
 #include "game/framework/QFPathFindBasic.h"
 #include "tests/game/framework/FrameworkTest.h"
@@ -279,7 +280,7 @@ TEST_F(QFPathFindSlicedTest, SearchesRunSideBySideAndCallbacksMayStartMore) {
 }
 
 TEST(QFPathFindNoRunnerTest, SlicedSearchWithoutTheComponentIsLogged) {
-  zs::test::ResetEngineForNewProcess();
+  eng::ResetProcess();
   zs::test::LogCapture capture;
   GridEngine engine(Corridor(3), SearchType::FOUR_DIRECTION);
   bool called = false;

@@ -24,15 +24,11 @@ class WidgetTest : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    I18NLanguage::ResetForTests();
-    QFLog::ResetForTests();
     eng::RegisterUiComponents();
     RegisterWidgetComponents();
   }
   void TearDown() override {
     FrameworkTest::TearDown();
-    I18NLanguage::ResetForTests();
-    QFLog::ResetForTests();
   }
 
   // The template tests/fixtures/widgets/<name>.prefab, built and woken (not

@@ -4,6 +4,7 @@
 #include "engine/app/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/res/ComponentRegistry.h"
@@ -16,7 +17,6 @@
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/net/NetComponents.h"
-#include "tests/game/GameProcessReset.h"
 #include "tests/support/StepFrames.h"
 
 #include <filesystem>
@@ -31,7 +31,7 @@ void CountHide();
 }  // namespace
 
 void NetRequestTest::NewProcess() {
-  ResetNetGameForNewProcess();
+  eng::ResetProcess();
   RecordingRetryDialog::shows.clear();
   RecordingRetryDialog::shown.reset();
   showLoadingCount = 0;

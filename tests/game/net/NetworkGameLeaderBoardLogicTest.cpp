@@ -29,7 +29,6 @@ class NetworkGameLeaderBoardLogicTest : public NetRequestTest {
  protected:
   void SetUp() override {
     NetRequestTest::SetUp();
-    VoManger::ResetInstance();
     AppVo& account = *VoManger::instance().appVo;
     account.playerID = PLAYER;
     account.playerNickName = "Night Runner";

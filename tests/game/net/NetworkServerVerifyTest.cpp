@@ -137,15 +137,9 @@ class NetworkServerVerifyTest : public NetRequestTest {
  protected:
   void SetUp() override {
     NetRequestTest::SetUp();
-    VoManger::ResetInstance();
-    NetworkServerVerify::ResetInstance();
     VoManger::instance().appVo->playerID = PLAYER;
   }
-  void TearDown() override {
-    NetworkServerVerify::ResetInstance();
-    VoManger::ResetInstance();
-    NetRequestTest::TearDown();
-  }
+  void TearDown() override { NetRequestTest::TearDown(); }
 
   // The request the server saw last, decoded.
   GameFrameCodec::Request LastFrame() {

@@ -7,10 +7,9 @@
 #include "engine/bundle/ContentHash.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/Resources.h"
-#include "game/net/SyncGameConfigLogicProxy.h"
 #include "game/GamePlatformServices.h"
+#include "game/net/SyncGameConfigLogicProxy.h"
 #include "game/platform/LocalAccountSignIn.h"
-#include "tests/game/GameProcessReset.h"
 
 #include <unistd.h>
 
@@ -32,7 +31,6 @@ std::string ReadFile(const fs::path& file) {
 }  // namespace
 
 void StartupTest::ResetStartup() {
-  ResetStartupChainForNewProcess();
   RecordingServerInfoDialog::shows.clear();
   RecordingServerInfoDialog::shown.reset();
 }

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/MetaConfigLoader.h"
 #include "game/data/config/MetaSkillConfig.h"
 #include "game/data/records/AppVo.h"
@@ -8,7 +9,6 @@
 #include "game/framework/QuillframeFacade.h"
 #include "tests/game/newrun/NewRunTest.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -92,10 +92,7 @@ class AdjustSkillInfluence : public ::testing::TestWithParam<SkillCase> {
     mLog.reset();
   }
   static void NewProcess() {
-    QuillframeFacade::ResetForTests();
-    zs::test::ResetEngineForNewProcess();
-    VoManger::ResetInstance();
-    MetaConfigLoader::ResetAllForTests();
+    eng::ResetProcess();
   }
 
   std::optional<zs::test::LogCapture> mLog;

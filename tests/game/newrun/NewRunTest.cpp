@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/runner/EngineComponents.h"
 #include "engine/app/Settings.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneManager.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/Instantiate.h"
@@ -31,7 +32,6 @@
 #include "game/net/NetworkServerVerify.h"
 #include "game/net/proto/game_proto.pb.h"
 #include "game/platform/GameStatistics.h"
-#include "tests/game/GameProcessReset.h"
 #include "tests/support/StepFrames.h"
 
 #include <nlohmann/json.hpp>
@@ -59,15 +59,7 @@ void PrintTo(const BagEntry& entry, std::ostream* out) {
 }
 
 void NewRunTest::NewProcess() {
-  ResetNetGameForNewProcess();
-  NetworkServerVerify::ResetInstance();
-  VoManger::ResetInstance();
-  GameStatistics::ResetInstance();
-  StatisticsSink::ResetForTests();
-  MetaConfigLoader::ResetAllForTests();
-  QFUUID::ResetInstance();
-  ItemVo::ResetSortIndexForTests();
-  I18NLanguage::ResetForTests();
+  eng::ResetProcess();
   RetryDialog::shown.reset();
 }
 

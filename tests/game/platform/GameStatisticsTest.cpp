@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/platform/JsonLinesStatisticsSink.h"
 #include "game/platform/TrackingStaticProxy.h"
@@ -20,16 +21,11 @@ using Pairs = StatisticsSink::Pairs;
 class GameStatisticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameStatistics::ResetInstance();
-    GlobalConfig::ResetForTests();
-    eng::Settings::Clear();
+    eng::ResetProcess();
     StatisticsSink::SetCurrent(std::make_unique<RecordingStatisticsSink>(&mEvents));
   }
   void TearDown() override {
-    GameStatistics::ResetInstance();
-    StatisticsSink::ResetForTests();
-    GlobalConfig::ResetForTests();
-    eng::Settings::Clear();
+    eng::ResetProcess();
   }
 
   std::vector<RecordingStatisticsSink::Event> mEvents;

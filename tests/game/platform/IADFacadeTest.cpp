@@ -1,5 +1,7 @@
 #include "game/platform/IADFacade.h"
 
+#include "engine/core/ProcessReset.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -23,8 +25,8 @@ class CountingAgent : public IIADAgent {
 
 class IADFacadeTest : public ::testing::Test {
  protected:
-  void SetUp() override { IADFacade::ResetInstance(); }
-  void TearDown() override { IADFacade::ResetInstance(); }
+  void SetUp() override { eng::ResetProcess(); }
+  void TearDown() override { eng::ResetProcess(); }
 };
 
 TEST_F(IADFacadeTest, DummyAgentNeverHasAnAdvertAndPlayCallsBackFalseOnce) {

@@ -2,9 +2,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/storage/Preferences.h"
 #include "tests/game/platform/PlatformTest.h"
-#include "tests/support/NewProcess.h"
 #include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +36,7 @@ class LocalAccountSignInTest : public PlatformTest {
 
   // The engine as a new process on the same data folder.
   void RestartProcess() {
-    zs::test::ResetEngineForNewProcess();
-    eng::Settings::Clear();
+    eng::ResetProcess();
     UseDataFolder();
   }
 };

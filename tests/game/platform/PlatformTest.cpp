@@ -4,6 +4,7 @@
 #include "engine/runner/EngineComponents.h"
 #include "engine/app/Settings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneManager.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/Instantiate.h"
@@ -23,7 +24,6 @@
 #include "game/platform/QFSDK.h"
 #include "game/platform/ThirdAccountProxy.h"
 #include "game/platform/TwitterShare.h"
-#include "tests/support/NewProcess.h"
 #include "tests/support/StepFrames.h"
 
 #include <random>
@@ -67,21 +67,7 @@ void CountDuringLoginFinish() { ++PlatformTest::duringLoginFinishCount; }
 }  // namespace
 
 void PlatformTest::NewProcess() {
-  CrashReporter::ResetForTests();
-  GoogleLoginManger::ResetInstance();
-  ChannelModifierFacade::ResetInstance();
-  ThirdAccountProxy::ResetInstance();
-  TwitterShare::ResetForTests();
-  QFSDK::ResetInstance();
-  GameHttpRequestProxy::ResetForTests();
-  QuillframeFacade::ResetForTests();
-  zs::test::ResetEngineForNewProcess();
-  QFTimeScale::ResetInstance();
-  QFDialogManger::ResetInstance();
-  VoManger::ResetInstance();
-  GlobalConfig::ResetForTests();
-  eng::Settings::Clear();
-  eng::Resources::Reset();
+  eng::ResetProcess();
   RecordingDialog::shows.clear();
   showLoadingCount = 0;
   hideLoadingCount = 0;

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/res/Resources.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaItemConfig.h"
@@ -20,7 +21,6 @@
 #include "game/framework/QFUUID.h"
 #include "game/framework/QuillframeFacade.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 #include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
@@ -137,19 +137,7 @@ class RulesTest : public ::testing::Test {
   }
 
   static void NewProcess() {
-    QuillframeFacade::ResetForTests();
-    zs::test::ResetEngineForNewProcess();
-    eng::Resources::Reset();
-    VoManger::ResetInstance();
-    GlobalConfig::ResetForTests();
-    QFUUID::ResetInstance();
-    MetaItemConfig::ResetInstance();
-    MetaSkillConfig::ResetInstance();
-    MetaPrefabPath::ResetInstance();
-    MetaNpcConfig::ResetInstance();
-    ItemVo::ResetSortIndexForTests();
-    GameLogicUtils::ResetForTests();
-    eng::Settings::Clear();
+    eng::ResetProcess();
   }
 
   // As the data root wires the player record to the current run and the rules.

@@ -1,8 +1,8 @@
 #include "game/scenes/generation/RoomRandomTemplate.h"
 
+#include "engine/core/ProcessReset.h"
 #include "engine/core/Random.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NewProcess.h"
 #include "tests/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,7 @@ class RoomRandomTemplateTest : public ::testing::Test {
   void SetUp() override { NewProcess(); }
   void TearDown() override { NewProcess(); }
   static void NewProcess() {
-    zs::test::ResetEngineForNewProcess();
-    RoomRandomTemplate::ResetForTests();
+    eng::ResetProcess();
   }
 
   static Partition Sorted(Partition partition) {

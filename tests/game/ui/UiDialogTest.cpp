@@ -3,6 +3,7 @@
 #include "engine/runner/EngineComponents.h"
 #include "engine/app/Settings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessReset.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/res/Prefab.h"
@@ -22,7 +23,6 @@
 #include "game/net/NetworkServerVerify.h"
 #include "game/ui/dialogs/AnnounceDialog.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
-#include "tests/support/NewProcess.h"
 #include "tests/support/StepFrames.h"
 
 #include <nlohmann/json.hpp>
@@ -50,17 +50,7 @@ const QFI18NManger::TextTable& EnglishTable() {
 
 void UiDialogTest::NewProcess() {
   // First, so that tearing the old world down neither wipes the bus nor makes a new facade.
-  GameHttpRequestProxy::ResetForTests();
-  QuillframeFacade::ResetForTests();
-  zs::test::ResetEngineForNewProcess();
-  QFTimeScale::ResetInstance();
-  QFDialogManger::ResetInstance();
-  GlobalConfig::ResetForTests();
-  VoManger::ResetInstance();
-  NetworkServerVerify::ResetInstance();
-  AnnounceDialog::ResetForTests();
-  eng::Settings::Clear();
-  eng::Resources::Reset();
+  eng::ResetProcess();
 }
 
 void UiDialogTest::SetUp() {

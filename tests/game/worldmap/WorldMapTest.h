@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessReset.h"
 #include "game/data/config/MetaConfigLoader.h"
 #include "game/data/config/MetaMapPoolConfig.h"
 #include "game/data/config/MetaMissionItemConfig.h"
@@ -8,8 +9,6 @@
 #include "game/data/records/BuildingVo.h"
 #include "game/data/records/MapVo.h"
 #include "game/framework/QuillframeFacade.h"
-#include "tests/game/GameProcessReset.h"
-#include "tests/support/NewProcess.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -106,8 +105,7 @@ class WorldMapTest : public ::testing::Test {
     eng::Log::SetConsoleEnabled(mConsoleWas);
   }
   static void NewProcess() {
-    ResetGameForNewProcess();
-    MetaConfigLoader::ResetAllForTests();
+    eng::ResetProcess();
   }
 
  private:
