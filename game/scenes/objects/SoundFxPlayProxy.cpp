@@ -12,6 +12,9 @@ void SoundFxPlayProxy::Recycle() {
 }
 
 void SoundFxPlayProxy::PlayFx(const std::shared_ptr<eng::AudioClip>& clip) {
+  // A clone made while objects wake (an effect played from OnEnable) has not
+  // woken yet itself.
+  if (!mAudioPlayer) mAudioPlayer = GetComponent<eng::AudioPlayer>();
   eng::AudioPlayer* player = mAudioPlayer.get();
   if (!clip || !player) {
     GeneralUtils::QFRecylseToPool(&gameObject(), true);
