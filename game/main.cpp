@@ -14,6 +14,7 @@
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/flow/GameScenes.h"
+#include "game/scenes/objects/SoundComponents.h"
 
 #include <cstdint>
 #include <iostream>
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   RegisterActorTypes();
   RegisterNetComponents();
   RegisterGameDialogComponents();
+  RegisterSoundComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();
