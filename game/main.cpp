@@ -13,6 +13,7 @@
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/flow/GameScenes.h"
+#include "game/scenes/fx/SceneFxComponents.h"
 
 #include <cstdint>
 #include <iostream>
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   RegisterFrameworkComponents();
   RegisterNetComponents();
   RegisterGameDialogComponents();
+  RegisterSceneFxComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();
