@@ -46,8 +46,13 @@ float CameraRig::blendWeight() const {
   return std::clamp(mBlendElapsed / mBlendTime, 0.0f, 1.0f);
 }
 
+Vector3 CameraRig::Unshaken() const {
+  const Vector3 at = transform().position();
+  return mHasLast && at == mLastSet ? mUnshaken : at;
+}
+
 Vector3 CameraRig::FollowPoint() const {
-  const Vector3 own = transform().position() - mApplied;
+  const Vector3 own = Unshaken();
   Vector3 next;
   if (!Centre(mTargets, next)) return own;
   const float w = blendWeight();
@@ -84,8 +89,12 @@ void CameraRig::LateUpdate() {
     base.x = std::min(base.x, mRightBound - halfWidth);
   }
   mShakeLeft = std::max(0.0f, mShakeLeft - dt);
-  mApplied = ShakeOffset();
-  transform().SetPosition(base + mApplied);
+  const Vector3 offset = ShakeOffset();
+  mUnshaken = base;
+  mLastSet = mShakeLeft > 0.0f ? base + offset : base;
+  mHasLast = true;
+  transform().SetPosition(mLastSet);
+  mLastSet = transform().position();
 }
 
 void CameraRig::ReadFields(const PrefabFields& fields) {

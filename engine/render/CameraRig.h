@@ -62,6 +62,8 @@ class CameraRig final : public Component {
   // Weighted mean of the live targets; false when none is alive.
   static bool Centre(const std::vector<Target>& targets, Vector3& out);
   Vector3 ShakeOffset() const;
+  // The position without the shake; a move by anyone else is taken as is.
+  Vector3 Unshaken() const;
 
   std::vector<Target> mTargets;
   std::vector<Target> mPrevious;
@@ -73,7 +75,9 @@ class CameraRig final : public Component {
   float mShakeAmplitude = 0.0f;
   float mShakeTotal = 0.0f;
   float mShakeLeft = 0.0f;
-  Vector3 mApplied;  // shake offset currently added to the position
+  Vector3 mUnshaken;  // where the object would be without the shake
+  Vector3 mLastSet;   // what LateUpdate put there, shake included
+  bool mHasLast = false;
 };
 
 }  // namespace eng
