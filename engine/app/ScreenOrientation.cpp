@@ -1,5 +1,7 @@
 #include "engine/app/ScreenOrientation.h"
 
+#include "engine/core/ProcessReset.h"
+
 namespace eng {
 
 namespace {
@@ -14,6 +16,8 @@ struct State {
 
 State& state() {
   static State s;
+  static ProcessResetHook processReset(&ScreenOrientation::Reset);
+  processReset.Arm();
   return s;
 }
 

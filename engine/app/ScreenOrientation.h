@@ -16,7 +16,8 @@ class ScreenOrientation {
   static void SetAutorotateToLandscapeLeft(bool on);
   static bool autorotateToLandscapeRight();
   static void SetAutorotateToLandscapeRight(bool on);
-  // Back to the defaults: no automatic turning, every orientation allowed.
+  // Back to the defaults (also at a process reset): no automatic turning,
+  // every orientation allowed.
   static void Reset();
 };
 

@@ -60,7 +60,8 @@ void Light2D::DrawLight(RenderDevice& device, const Camera& camera) const {
     const float size = 2.0f * mRadius * camera.pixelsPerUnit();
     const float k = std::max(0.0f, mIntensity);
     device.SetBlendMode(BlendMode::Additive);
-    device.DrawTexture(SoftDisc(), {0.0f, 0.0f, DISC_PIXELS, DISC_PIXELS}, {screen.x, screen.y}, {size, size}, 0.0f,
+    if (!mDisc) mDisc = SoftDisc();
+    device.DrawTexture(mDisc, {0.0f, 0.0f, DISC_PIXELS, DISC_PIXELS}, {screen.x, screen.y}, {size, size}, 0.0f,
                        false, false, {mColor.r * k, mColor.g * k, mColor.b * k, mColor.a});
   }
   device.SetBlendMode(previous);

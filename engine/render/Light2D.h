@@ -50,6 +50,7 @@ class Light2D final : public Component {
   Color mColor = Color::white();
   float mIntensity = 1.0f;
   float mRadius = 1.0f;
+  mutable std::shared_ptr<Texture> mDisc;  // keeps the shared disc (and the device's copy) alive
 };
 
 }  // namespace eng
