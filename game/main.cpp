@@ -14,6 +14,7 @@
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/flow/GameScenes.h"
+#include "game/scenes/fx/SceneFxComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
 
 #include <cstdint>
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   RegisterNetComponents();
   RegisterGameDialogComponents();
   RegisterSoundComponents();
+  RegisterSceneFxComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();
