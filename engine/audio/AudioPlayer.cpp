@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioVolume.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/res/PrefabFields.h"
@@ -12,15 +13,6 @@
 #include <utility>
 
 namespace eng {
-
-namespace {
-
-float Clamp01(float value) {
-  if (!(value > 0.0f)) return 0.0f;  // NaN too
-  return std::min(value, 1.0f);
-}
-
-}  // namespace
 
 bool AudioPlayer::OwnsMusic() const {
   return mOutput == Output::Music && mPlaying && mClip && Audio::music() == mClip->resourcePath();
@@ -33,7 +25,7 @@ void AudioPlayer::SetClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioPlayer::SetVolume(float volume) {
-  mVolume = Clamp01(volume);
+  mVolume = ClampVolume(volume);
   if (OwnsMusic()) Audio::SetMusicVolume(mVolume);
 }
 
@@ -59,7 +51,7 @@ void AudioPlayer::Stop() {
 
 void AudioPlayer::FadeVolume(float to, float seconds, std::function<void()> onComplete) {
   mFadeFrom = mVolume;
-  mFadeTo = Clamp01(to);
+  mFadeTo = ClampVolume(to);
   mFadeSeconds = seconds;
   mFadeElapsed = 0.0f;
   mOnFadeComplete = std::move(onComplete);
@@ -96,7 +88,7 @@ void AudioPlayer::Update() {
 void AudioPlayer::ReadFields(const PrefabFields& fields) {
   ReadEnum(fields, "output", OUTPUT_NAMES, mOutput);
   mLoop = fields.GetBool("loop", mLoop);
-  mVolume = Clamp01(fields.GetFloat("volume", mVolume));
+  mVolume = ClampVolume(fields.GetFloat("volume", mVolume));
   const std::string path = fields.GetString("clip");
   if (!path.empty()) {
     mClip = Resources::Load<AudioClip>(path);
