@@ -23,8 +23,8 @@ using zs::test::TempFolder;
 
 constexpr long LIMIT_KILOBYTES = 64 * 1024;
 // Growth allowed once every worker has served a connection: a server that
-// keeps what it is sent grows by hundreds of MiB here. The sanitizers' own
-// allocator keeps freed blocks and caches for a while, hence more room there.
+// keeps what it is sent grows by hundreds of MiB here. The sanitizer's
+// allocator keeps freed blocks and caches per thread, hence more room there.
 #ifdef __SANITIZE_ADDRESS__
 constexpr long FLAT_KILOBYTES = 32 * 1024;
 #else
