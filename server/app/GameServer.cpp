@@ -2,6 +2,7 @@
 
 #include "server/commands/GameCommandDispatcher.h"
 #include "server/commands/ServerConfigTables.h"
+#include "server/http/BoundedHttpsServer.h"
 #include "server/http/BundleHost.h"
 #include "server/http/FaultSwitch.h"
 #include "server/store/GameStore.h"
@@ -64,7 +65,7 @@ struct GameServer::Impl {
   std::unique_ptr<GameCommandDispatcher> dispatcher;
   std::unique_ptr<BundleHost> bundles;
   FaultSwitch faults{false};
-  std::unique_ptr<httplib::SSLServer> server;
+  std::unique_ptr<BoundedHttpsServer> server;
   std::thread thread;
   int port = 0;
 
@@ -215,7 +216,12 @@ void GameServer::Start() {
 
   // A client that goes away mid-reply must not end the process.
   std::signal(SIGPIPE, SIG_IGN);
-  auto server = std::make_unique<httplib::SSLServer>(impl.certificate.certFile.c_str(), impl.certificate.keyFile.c_str());
+  // Request line, headers and body are bounded for every request before
+  // httplib reads any of it (its own limits apply only after it has).
+  RequestLimits limits;
+  limits.bodyBytes = MAX_BODY_BYTES;
+  auto server = std::make_unique<BoundedHttpsServer>(impl.certificate.certFile.string(),
+                                                     impl.certificate.keyFile.string(), limits);
   if (!server->is_valid()) throw std::runtime_error("the TLS setup failed");
   const int threads = impl.def.threads > 0 ? impl.def.threads : 1;
   server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
@@ -245,7 +251,7 @@ void GameServer::Start() {
     std::lock_guard lock(impl.stopMutex);
     impl.stopping = false;
   }
-  httplib::SSLServer* raw = server.get();
+  BoundedHttpsServer* raw = server.get();
   impl.server = std::move(server);
   impl.thread = std::thread([raw] { raw->listen_after_bind(); });
   // stop() only reaches a running accept loop.
