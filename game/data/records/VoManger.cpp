@@ -156,13 +156,9 @@ void VoManger::LoadOrInitNew() {
 }
 
 void VoManger::Save() {
-  VoSaveWrap wrap;
-  wrap.version = VoSaveWrap::VERSION;
-  wrap.playerID = GlobalConfig::PLAYER_ID();
-  wrap.json = ToJsonObject().dump();
-
+  const std::string playerID = GlobalConfig::PLAYER_ID();
   eng::SaveStore store = Store();
-  if (wrap.playerID.empty()) {
+  if (playerID.empty()) {
     // A save nobody can claim must not replace one that belongs to a player.
     eng::StorageStatus status;
     std::optional<VoSaveWrap> existing = ReadWrap(store, &status);
@@ -171,6 +167,19 @@ void VoManger::Save() {
       return;
     }
   }
-  const eng::StorageStatus status = store.Save(SAVE_DATA_KEY_NAME, wrap.ToText());
+  // The records are copied here; the text, compression and the write happen
+  // on the save writer, in order (logged there if they fail).
+  auto records = std::make_shared<Json>(ToJsonObject());
+  const eng::StorageStatus status = store.SaveAsync(SAVE_DATA_KEY_NAME, [records, playerID] {
+    VoSaveWrap wrap;
+    wrap.version = VoSaveWrap::VERSION;
+    wrap.playerID = playerID;
+    wrap.json = records->dump();
+    return wrap.ToText();
+  }, [](const eng::StorageStatus& written) {
+    if (!written) eng::Log::Error("Save failed: " + written.message);
+  });
   if (!status.ok()) eng::Log::Error("Save failed: " + status.message);
 }
+
+void VoManger::FlushSaves() { eng::SaveStore::Flush(); }

@@ -75,6 +75,7 @@ class VoMangerTest : public ::testing::Test {
 
   fs::path SaveFile() const { return mData / "save.data"; }
   std::string FileBytes() const {
+    VoManger::FlushSaves();
     std::ifstream in(SaveFile(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
@@ -166,6 +167,7 @@ TEST_F(VoMangerTest, AnUnclaimedSaveIsWrittenWhenNoPlayerOwnsTheFile) {
   Login("");
   PlayALittle();
   VoManger::instance().Save();
+  VoManger::FlushSaves();
   EXPECT_TRUE(fs::exists(SaveFile()));
 }
 
@@ -180,6 +182,7 @@ TEST_P(VoMangerDamageTest, DefaultsAndTheBadFileIsKeptAside) {
   Login("player-A");
   PlayALittle();
   VoManger::instance().Save();
+  VoManger::FlushSaves();
   GetParam().apply(SaveFile());
 
   NewProcess();
@@ -230,6 +233,7 @@ TEST_F(VoMangerTest, AStoreFailureIsLoggedAndTheGameGoesOn) {
   zs::test::LogCapture log;
   Login("player-A");
   VoManger::instance().Save();
+  VoManger::FlushSaves();
   EXPECT_TRUE(log.Contains(eng::LogType::Error, "Save failed")) << log.Dump();
   fs::remove(mData);
 }
