@@ -12,12 +12,15 @@
 #include "game/data/records/GardenVo.h"
 #include "game/data/records/MapVo.h"
 #include "game/data/records/PlayerVo.h"
+#include "game/data/records/RecordsParser.h"
 #include "game/data/records/VoSaveWrap.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -146,13 +149,14 @@ void VoManger::LoadOrInitNew() {
   const std::string playerId = GlobalConfig::PLAYER_ID();
   if (playerId.empty() || wrap->playerID != playerId) return;  // another account's save stays on disk
 
-  const Json root = Json::parse(wrap->json, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  const std::optional<Json> root =
+      wrap->recordsArePacked() ? RecordsParser::ParsePacked(wrap->records) : RecordsParser::Parse(wrap->records);
+  if (!root || !root->is_object()) {
     const std::string aside = KeepAside(store);
-    eng::Log::Error("Save records are not valid JSON; kept as " + aside + ", starting fresh");
+    eng::Log::Error("Save records do not read; kept as " + aside + ", starting fresh");
     return;
   }
-  instance().FromJsonObject(root);
+  instance().FromJsonObject(*root);
 }
 
 void VoManger::Save() {
@@ -174,7 +178,8 @@ void VoManger::Save() {
     VoSaveWrap wrap;
     wrap.version = VoSaveWrap::VERSION;
     wrap.playerID = playerID;
-    wrap.json = records->dump();
+    const std::vector<std::uint8_t> packed = Json::to_msgpack(*records);
+    wrap.records.assign(packed.begin(), packed.end());
     return wrap.ToText();
   }, [](const eng::StorageStatus& written) {
     if (!written) eng::Log::Error("Save failed: " + written.message);
