@@ -10,6 +10,7 @@
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
 #include "engine/res/Resources.h"
+#include "game/actors/ActorTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@ void BM_AnimatorsUpdate(benchmark::State& state) {
   eng::Resources::Reset();
   eng::Resources::SetRoot(std::filesystem::path(ZS_SOURCE_DIR) / "content" / "Resources");
   eng::RegisterEngineComponents();
+  RegisterActorTypes();  // the demo carries the actors' event forwarding
   auto prefab = eng::Resources::Load<eng::Prefab>("Prefab/Actor/Demo/DemoSurvivor");
   if (!prefab) {
     state.SkipWithError("no Prefab/Actor/Demo/DemoSurvivor");

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/GameMediators.h"
 #include "game/GamePlatformServices.h"
+#include "game/actors/ActorTypes.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/net/NetComponents.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
 
   eng::RegisterEngineComponents();
   RegisterFrameworkComponents();
+  RegisterActorTypes();
   RegisterNetComponents();
   RegisterGameDialogComponents();
   GameLayers::Register();

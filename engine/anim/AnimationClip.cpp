@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/res/AssetJson.h"
+#include "engine/res/ParsedAssetFile.h"
 #include "engine/res/Resources.h"
 
 #include <fmt/format.h>
@@ -217,21 +219,13 @@ class AnimationClipReader {
 bool AnimationClip::AcceptsExtension(std::string_view extension) { return extension == ".anim"; }
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::filesystem::path& file, const std::string& resourcePath) {
-  std::string text;
-  if (!Resources::ReadFile(file, text)) return nullptr;
-  auto clip = Parse(text, file.string());
-  if (clip) clip->SetResourcePath(resourcePath);
-  return clip;
+  return LoadParsedFile<AnimationClip>(file, resourcePath);
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view text, std::string source) {
-  Json json;
-  try {
-    json = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& e) {
-    Log::Error(fmt::format("AnimationClip {}: malformed JSON: {}", source, e.what()));
-    return nullptr;
-  }
+  auto parsed = ParseAssetJson(text, "AnimationClip", source);
+  if (!parsed) return nullptr;
+  const Json& json = *parsed;
   auto clip = std::make_shared<AnimationClip>();
   AnimationClipReader reader(*clip, source);
   if (!reader.Read(json)) return nullptr;

@@ -4,6 +4,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/StateMachineBehaviourRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/res/AssetJson.h"
+#include "engine/res/ParsedAssetFile.h"
 #include "engine/res/PrefabFieldsJson.h"
 #include "engine/res/Resources.h"
 
@@ -280,21 +282,13 @@ bool AnimatorController::AcceptsExtension(std::string_view extension) { return e
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::filesystem::path& file,
                                                                  const std::string& resourcePath) {
-  std::string text;
-  if (!Resources::ReadFile(file, text)) return nullptr;
-  auto controller = Parse(text, file.string());
-  if (controller) controller->SetResourcePath(resourcePath);
-  return controller;
+  return LoadParsedFile<AnimatorController>(file, resourcePath);
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text, std::string source) {
-  Json json;
-  try {
-    json = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& e) {
-    Log::Error(fmt::format("AnimatorController {}: malformed JSON: {}", source, e.what()));
-    return nullptr;
-  }
+  auto parsed = ParseAssetJson(text, "AnimatorController", source);
+  if (!parsed) return nullptr;
+  const Json& json = *parsed;
   std::shared_ptr<AnimatorController> controller(new AnimatorController());
   AnimatorControllerReader reader(*controller, source);
   if (!reader.Read(json)) return nullptr;

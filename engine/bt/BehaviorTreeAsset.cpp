@@ -5,6 +5,8 @@
 #include "engine/bt/TaskRegistry.h"
 #include "engine/bt/VariableTypes.h"
 #include "engine/core/Log.h"
+#include "engine/res/AssetJson.h"
+#include "engine/res/ParsedAssetFile.h"
 #include "engine/res/Resources.h"
 
 #include <fmt/format.h>
@@ -137,11 +139,7 @@ bool BehaviorTreeAsset::AcceptsExtension(std::string_view extension) { return ex
 
 std::shared_ptr<BehaviorTreeAsset> BehaviorTreeAsset::LoadFile(const std::filesystem::path& file,
                                                                const std::string& resourcePath) {
-  std::string text;
-  if (!Resources::ReadFile(file, text)) return nullptr;
-  auto asset = Parse(text, file.string());
-  if (asset) asset->SetResourcePath(resourcePath);
-  return asset;
+  return LoadParsedFile<BehaviorTreeAsset>(file, resourcePath);
 }
 
 std::shared_ptr<BehaviorTreeAsset> BehaviorTreeAsset::Parse(std::string_view text, std::string source) {
@@ -149,12 +147,9 @@ std::shared_ptr<BehaviorTreeAsset> BehaviorTreeAsset::Parse(std::string_view tex
     Log::Error(fmt::format("BehaviorTree {}: {}", source, problem));
     return std::shared_ptr<BehaviorTreeAsset>();
   };
-  Json json;
-  try {
-    json = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& e) {
-    return fail(fmt::format("malformed JSON: {}", e.what()));
-  }
+  auto parsed = ParseAssetJson(text, "BehaviorTree", source);
+  if (!parsed) return nullptr;
+  const Json& json = *parsed;
   if (!json.is_object()) return fail("a tree must be a JSON object");
 
   std::shared_ptr<BehaviorTreeAsset> asset(new BehaviorTreeAsset());

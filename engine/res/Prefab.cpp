@@ -2,7 +2,9 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/res/AssetJson.h"
 #include "engine/res/ComponentRegistry.h"
+#include "engine/res/ParsedAssetFile.h"
 #include "engine/res/PrefabNode.h"
 #include "engine/res/Resources.h"
 
@@ -136,21 +138,13 @@ Prefab::~Prefab() = default;
 bool Prefab::AcceptsExtension(std::string_view extension) { return extension == ".prefab"; }
 
 std::shared_ptr<Prefab> Prefab::LoadFile(const std::filesystem::path& file, const std::string& resourcePath) {
-  std::string text;
-  if (!Resources::ReadFile(file, text)) return nullptr;
-  auto prefab = Parse(text, file.string());
-  if (prefab) prefab->SetResourcePath(resourcePath);
-  return prefab;
+  return LoadParsedFile<Prefab>(file, resourcePath);
 }
 
 std::shared_ptr<Prefab> Prefab::Parse(std::string_view text, std::string source) {
-  Json json;
-  try {
-    json = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& e) {
-    Log::Error(fmt::format("Prefab {}: malformed JSON: {}", source, e.what()));
-    return nullptr;
-  }
+  auto parsed = ParseAssetJson(text, "Prefab", source);
+  if (!parsed) return nullptr;
+  const Json& json = *parsed;
   auto root = std::make_unique<PrefabNode>();
   TemplateReader reader(source);
   if (!reader.ReadObject(json, "", 0, *root)) return nullptr;

@@ -1,6 +1,7 @@
 #include "engine/runner/EngineComponents.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/res/ComponentRegistry.h"
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
 #include "tests/engine/anim/AnimTestFixture.h"
@@ -18,12 +19,18 @@ class DemoHitProbe : public Component {
   std::vector<int> events;
 };
 
+// Stand-ins for the game's animation-event forwarding that the demo carries.
+class DemoStateEventStandIn : public StateMachineBehaviour {};
+class DemoEventProxyStandIn : public Component {};
+
 class DemoSurvivorTest : public AnimTest {
  protected:
   void SetUp() override {
     AnimTest::SetUp();
     Resources::SetRoot(std::filesystem::path(ZS_BINARY_DIR) / "content" / "Resources");
     RegisterEngineComponents();
+    StateMachineBehaviourRegistry::Register<DemoStateEventStandIn>("AnimationStateEventProxy");
+    ComponentRegistry::Register<DemoEventProxyStandIn>("BDAnimationEventProxy");
     AnimationEventRegistry::Register<DemoHitProbe>("OnReceiveAnimationEvent", &DemoHitProbe::OnReceiveAnimationEvent);
   }
 

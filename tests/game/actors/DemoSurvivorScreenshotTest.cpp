@@ -1,0 +1,53 @@
+// Draws the demo survivor mid-stride into a PNG in the build folder.
+#include "engine/anim/Animator.h"
+#include "engine/core/Color.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/res/Instantiate.h"
+#include "engine/res/Prefab.h"
+#include "engine/res/Resources.h"
+#include "engine/core/Transform.h"
+#include "tests/game/actors/ActorTestFixture.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+TEST_F(ActorTest, DemoSurvivorWalkScreenshot) {
+  eng::Resources::SetRoot(ContentRoot());
+  std::string error;
+  std::unique_ptr<eng::RenderDevice> device = eng::RenderDevice::CreateHeadless(320, 320, &error);
+  ASSERT_NE(device, nullptr) << error;
+  eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(device.get());
+  struct Detach {
+    ~Detach() {
+      if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
+    }
+  } detach;
+
+  auto* cameraObject = eng::GameObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({0.0f, 0.95f, -10.0f});
+  auto* camera = cameraObject->AddComponent<eng::Camera>();
+  camera->SetOrthographicSize(1.2f);
+  camera->SetBackgroundColor(eng::Color::FromBytes(120, 130, 140));
+
+  auto prefab = eng::Resources::Load<eng::Prefab>("Prefab/Actor/Demo/DemoSurvivor");
+  ASSERT_NE(prefab, nullptr) << mLog->Dump();
+  eng::GameObject* survivor = eng::Instantiate(*prefab);
+  auto* animator = survivor->GetComponent<eng::Animator>();
+  Frames(1);
+  animator->SetTrigger("playWalkTrigger");
+  Frames(19);  // 0.38 s of fixed steps: the front leg near its furthest swing
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Walk"));
+
+  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "demo-survivor-walk.png";
+  std::filesystem::remove(file);
+  ASSERT_TRUE(device->SaveScreenshot(file)) << mLog->Dump();
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
+}
