@@ -37,7 +37,8 @@ StorageStatus ReadEntries(const std::filesystem::path& file, std::string_view pa
   if (version >= 2) {
     std::optional<std::string> inflated = SaveCompression::Decompress(plaintext, MAX_FILE_BYTES);
     if (!inflated) {
-      return StorageStatus::Fail(StorageError::Corrupt, fmt::format("{}: the entries do not decompress", file.string()));
+      return StorageStatus::Fail(StorageError::Corrupt,
+                                 fmt::format("{}: the entries do not decompress", file.string()));
     }
     plaintext = std::move(*inflated);
   }
@@ -59,7 +60,9 @@ StorageStatus WriteEntries(const std::filesystem::path& file, const SaveStoreSet
                                            MAX_FILE_BYTES));
   }
   std::optional<std::string> packed = SaveCompression::Compress(SaveContainer::Encode(entries));
-  if (!packed) return StorageStatus::Fail(StorageError::WriteFailed, fmt::format("{}: compression failed", file.string()));
+  if (!packed) {
+    return StorageStatus::Fail(StorageError::WriteFailed, fmt::format("{}: compression failed", file.string()));
+  }
   std::string sealed;
   if (StorageStatus status = SaveCipher::Seal(*packed, settings.passPhrase, settings.iterations, sealed); !status) {
     status.message = fmt::format("{}: {}", file.string(), status.message);

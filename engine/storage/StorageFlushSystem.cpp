@@ -10,7 +10,8 @@ namespace eng {
 void StorageFlushSystem::Ensure() { Runtime::instance().GetSystem<StorageFlushSystem>(); }
 
 StorageFlushSystem::StorageFlushSystem()
-    : mSceneListener(SceneManager::AddSceneLoadedListener([](Scene&, LoadSceneMode) { SaveWriter::instance().Flush(); })) {}
+    : mSceneListener(
+          SceneManager::AddSceneLoadedListener([](Scene&, LoadSceneMode) { SaveWriter::instance().Flush(); })) {}
 
 StorageFlushSystem::~StorageFlushSystem() {
   SceneManager::RemoveSceneLoadedListener(mSceneListener);

@@ -106,6 +106,7 @@ class StartupChainTest : public ServerNetTest {
     App().coins = 999;
     App().isNotBrandNew = true;
     VoManger::instance().Save();
+    VoManger::FlushSaves();
     ASSERT_TRUE(fs::exists(eng::Application::persistentDataPath() / VoManger::SAVE_FILE_NAME));
   }
 

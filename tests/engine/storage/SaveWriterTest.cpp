@@ -30,8 +30,8 @@ using storage_test::WriteFile;
 class WriterGate {
  public:
   WriterGate() {
-    SaveWriter::instance().Enqueue({}, [this] {
-      mOpened.get_future().wait();
+    SaveWriter::instance().Enqueue({}, [opened = mOpened.get_future().share()] {
+      opened.wait();
       return StorageStatus::Ok();
     });
   }
