@@ -61,7 +61,12 @@ void CheckReply(std::string_view body) {
     case GameFrameCodec::Reply::Status::Success: {
       if (body.size() < GameFrameCodec::REPLY_HEADER_BYTES || reply.errorCode != 0) Fail("a short reply succeeded");
       const std::int32_t length = Int32At(body, 4);
-      if (length < 0 || static_cast<std::size_t>(length) != reply.payload.size()) Fail("a reply payload of the wrong length");
+      if (length < 0) {
+        // No payload: the frame reads as a length-0 one.
+        if (!reply.payload.empty()) Fail("a reply with a negative length carries a payload");
+        break;
+      }
+      if (static_cast<std::size_t>(length) != reply.payload.size()) Fail("a reply payload of the wrong length");
       const std::string_view frame = body.substr(0, GameFrameCodec::REPLY_HEADER_BYTES + reply.payload.size());
       if (GameFrameCodec::EncodeReply(0, reply.payload, Int16At(body, 2)) != frame) {
         Fail("a decoded reply frame does not encode back to its bytes");
@@ -77,6 +82,9 @@ void CheckReply(std::string_view body) {
     case GameFrameCodec::Reply::Status::Malformed:
       if (reply.problem.empty()) Fail("a malformed reply without a reason");
       if (body.size() >= 2 && Int16At(body, 0) != 0) Fail("a reply with an error code was called malformed");
+      if (body.size() >= GameFrameCodec::REPLY_HEADER_BYTES && Int32At(body, 4) <= 0) {
+        Fail("a whole header without a payload was called malformed");
+      }
       break;
   }
 }

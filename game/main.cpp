@@ -14,6 +14,8 @@
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/flow/GameScenes.h"
+#include "game/scenes/fx/SceneFxComponents.h"
+#include "game/scenes/objects/SoundComponents.h"
 
 #include <cstdint>
 #include <iostream>
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
   RegisterActorTypes();
   RegisterNetComponents();
   RegisterGameDialogComponents();
+  RegisterSoundComponents();
+  RegisterSceneFxComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();

@@ -12,7 +12,8 @@
 namespace eng {
 
 // A sound as stored: the bytes of a .wav or .ogg file. The audio backend
-// decodes it when it is first played.
+// decodes it when it is first played; the length is read from the file's
+// headers when the clip is made.
 class AudioClip final : public Asset {
  public:
   static constexpr const char* KIND = "AudioClip";
@@ -26,9 +27,12 @@ class AudioClip final : public Asset {
   std::span<const uint8_t> bytes() const {
     return {reinterpret_cast<const uint8_t*>(mBytes.data()), mBytes.size()};
   }
+  // Seconds of sound; 0 when the headers do not tell (a truncated file).
+  float length() const { return mLength; }
 
  private:
   std::string mBytes;
+  float mLength = 0.0f;
 };
 
 }  // namespace eng

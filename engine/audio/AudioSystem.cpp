@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioVolume.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Time.h"
 #include "engine/res/Resources.h"
@@ -9,15 +10,6 @@
 #include <cmath>
 
 namespace eng {
-
-namespace {
-
-float Clamp01(float value) {
-  if (!(value > 0.0f)) return 0.0f;  // NaN too
-  return std::min(value, 1.0f);
-}
-
-}  // namespace
 
 AudioSystem::AudioSystem() = default;
 
@@ -151,19 +143,19 @@ void AudioSystem::StopMusic() {
 }
 
 void AudioSystem::SetMusicVolume(float volume) {
-  mMusicVolume = Clamp01(volume);
+  mMusicVolume = ClampVolume(volume);
   for (int i = 0; i < AudioBackend::MUSIC_VOICES; ++i) SendVolume(i);
 }
 
 void AudioSystem::SetMasterMusicVolume(float volume) {
-  mMasterMusic = Clamp01(volume);
+  mMasterMusic = ClampVolume(volume);
   for (int i = 0; i < AudioBackend::MUSIC_VOICES; ++i) SendVolume(i);
 }
 
-void AudioSystem::SetMasterEffectsVolume(float volume) { mMasterEffects = Clamp01(volume); }
+void AudioSystem::SetMasterEffectsVolume(float volume) { mMasterEffects = ClampVolume(volume); }
 
 void AudioSystem::PlayEffect(std::string_view clip, float volume) {
-  const float effective = Clamp01(volume) * mMasterEffects;
+  const float effective = ClampVolume(volume) * mMasterEffects;
   if (effective <= 0.0f) return;
   if (auto found = Clip(clip)) backend().PlayEffect(found, effective);
 }

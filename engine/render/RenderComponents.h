@@ -2,7 +2,8 @@
 
 namespace eng {
 
-// Registers SpriteRenderer, TextRenderer and Camera for object templates.
+// Registers the render components (sprites, texts, cameras and their rig,
+// lights, particles, lines) for object templates.
 void RegisterRenderComponents();
 
 }  // namespace eng

@@ -24,6 +24,15 @@ struct GpuTexture {
   SDL_Texture* texture = nullptr;
 };
 
+SDL_BlendMode ToSdlBlend(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+    case BlendMode::Alpha: break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
 void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
@@ -40,6 +49,7 @@ struct RenderDevice::Impl {
   std::unordered_map<uint64_t, GpuTexture> textures;
   std::shared_ptr<Font> labelFont;
   bool labelFontTried = false;
+  BlendMode blend = BlendMode::Alpha;
   std::unordered_map<std::string, std::shared_ptr<Texture>> labels;
 
   ~Impl() {
@@ -169,9 +179,25 @@ void RenderDevice::HandleResize() {
 
 void RenderDevice::Clear(Color color) {
   mImpl->DropDeadTextures();
+  SetBlendMode(BlendMode::Alpha);
   const SDL_Color c = detail::ToSdlColor(color);
   SDL_SetRenderDrawColor(mImpl->renderer, c.r, c.g, c.b, c.a);
   SDL_RenderClear(mImpl->renderer);
+}
+
+void RenderDevice::SetBlendMode(BlendMode mode) {
+  mImpl->blend = mode;
+  SDL_SetRenderDrawBlendMode(mImpl->renderer, ToSdlBlend(mode));
+}
+
+BlendMode RenderDevice::blendMode() const { return mImpl->blend; }
+
+void RenderDevice::FillRect(const Rect& screen, Color color) {
+  if (screen.width <= 0.0f || screen.height <= 0.0f) return;
+  const SDL_Color c = detail::ToSdlColor(color);
+  SDL_SetRenderDrawColor(mImpl->renderer, c.r, c.g, c.b, c.a);
+  const SDL_FRect rect{screen.x, screen.y, screen.width, screen.height};
+  SDL_RenderFillRectF(mImpl->renderer, &rect);
 }
 
 void RenderDevice::DrawTexture(const std::shared_ptr<Texture>& texture, const Rect& src, Vector2 center, Vector2 size,
@@ -182,6 +208,7 @@ void RenderDevice::DrawTexture(const std::shared_ptr<Texture>& texture, const Re
   const SDL_Color c = detail::ToSdlColor(tint);
   SDL_SetTextureColorMod(gpu, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(gpu, c.a);
+  SDL_SetTextureBlendMode(gpu, ToSdlBlend(mImpl->blend));
   const SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y), std::max(1, static_cast<int>(src.width + 0.5f)),
                          std::max(1, static_cast<int>(src.height + 0.5f))};
   SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};

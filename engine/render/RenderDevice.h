@@ -14,6 +14,10 @@ namespace eng {
 
 class Texture;
 
+// How drawn pixels meet the frame: over it by alpha, added to it (lights), or
+// multiplying it (ambient light).
+enum class BlendMode { Alpha, Additive, Multiply };
+
 // The one drawing surface: an SDL renderer on a window, or a software
 // renderer drawing into an in-memory surface when headless. Both take the
 // same drawing calls. Coordinates are screen pixels from the top-left corner,
@@ -41,8 +45,13 @@ class RenderDevice {
   // Re-reads the window's size after a resize (windowed only).
   void HandleResize();
 
-  // Starts a frame: fills everything with color.
+  // Starts a frame: fills everything with color; the blend mode is Alpha again.
   void Clear(Color color);
+  // Applies to every later drawing call of the frame.
+  void SetBlendMode(BlendMode mode);
+  BlendMode blendMode() const;
+  // An axis-aligned rectangle in screen pixels.
+  void FillRect(const Rect& screen, Color color);
   // src: pixels of texture from its top-left corner. center and size on screen;
   // the flips mirror the picture before it turns. tint multiplies the pixels.
   void DrawTexture(const std::shared_ptr<Texture>& texture, const Rect& src, Vector2 center, Vector2 size,

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 
@@ -27,6 +28,28 @@ bool Overlaps(const Rect& a, const Rect& b) {
 void RenderSystem::Register(Renderer* renderer) { mRenderers.emplace_back(renderer); }
 
 void RenderSystem::Register(Camera* camera) { mCameras.emplace_back(camera); }
+
+void RenderSystem::Register(Light2D* light) { mLights.emplace_back(light); }
+
+std::vector<Light2D*> RenderSystem::Lights() {
+  DropDead(mLights);
+  std::vector<Light2D*> out;
+  for (const auto& h : mLights) {
+    if (h->isActiveAndEnabled() && !h->gameObject().IsDestroying()) out.push_back(h.get());
+  }
+  return out;
+}
+
+void RenderSystem::DrawLights(const Camera& camera) {
+  const auto lights = Lights();
+  auto global = std::find_if(lights.begin(), lights.end(),
+                             [](const Light2D* l) { return l->lightType() == Light2DType::Global; });
+  if (global != lights.end()) (*global)->DrawLight(*mDevice, camera);
+  for (const Light2D* light : lights) {
+    if (light->lightType() == Light2DType::Point) light->DrawLight(*mDevice, camera);
+  }
+  mDevice->SetBlendMode(BlendMode::Alpha);
+}
 
 int RenderSystem::LayerIndex(const Renderer& renderer) {
   const auto& name = renderer.sortingLayerName();
@@ -97,6 +120,7 @@ void RenderSystem::OnRender() {
       Log::Error("Drawing " + r->gameObject().name() + " failed: " + e.what());
     }
   }
+  DrawLights(*camera);
 }
 
 }  // namespace eng

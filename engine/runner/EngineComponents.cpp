@@ -1,6 +1,7 @@
 #include "engine/runner/EngineComponents.h"
 
 #include "engine/anim/AnimationComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/bt/BehaviorTreeComponents.h"
 #include "engine/input/InputComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -16,6 +17,7 @@ void RegisterEngineComponents() {
   RegisterUiComponents();
   bt::RegisterBehaviorTreeComponents();
   RegisterAnimationComponents();
+  RegisterAudioComponents();
 }
 
 }  // namespace eng

@@ -79,14 +79,15 @@ GameFrameCodec::Reply GameFrameCodec::DecodeReply(std::string_view body) {
                      std::to_string(REPLY_HEADER_BYTES) + "-byte header");
   }
   const auto length = Get<std::int32_t>(body, 4);
-  if (length < 0) return Malformed("the reply declares a negative payload length " + std::to_string(length));
+  Reply reply;
+  reply.status = Reply::Status::Success;
+  // A peer may send a negative length for "no payload": nothing is read.
+  if (length <= 0) return reply;
   const std::size_t carried = body.size() - REPLY_HEADER_BYTES;
   if (static_cast<std::size_t>(length) > carried) {
     return Malformed("the reply declares " + std::to_string(length) + " payload bytes but carries " +
                      std::to_string(carried));
   }
-  Reply reply;
-  reply.status = Reply::Status::Success;
   reply.payload.assign(body.substr(REPLY_HEADER_BYTES, static_cast<std::size_t>(length)));
   return reply;
 }

@@ -48,9 +48,9 @@ class GameFrameCodec {
   static std::string EncodeReply(std::int16_t errorCode, std::string_view payload, std::int16_t unused = 0);
 
   // A reply whose error code is not 0 is a server error whatever follows.
-  // Otherwise the frame must hold its whole header and at least the m bytes
-  // it declares (m < 0 is malformed; m = 0 is an empty payload, the message
-  // with every field at its default); bytes after the payload are ignored.
+  // Otherwise the frame must hold its whole header; m <= 0 reads no payload
+  // (the message with every field at its default), and a positive m needs
+  // at least the m bytes it declares. Bytes after the payload are ignored.
   static Reply DecodeReply(std::string_view body);
 
   // The server's side: the frame must be exactly header, payload and request

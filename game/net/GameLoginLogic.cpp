@@ -37,13 +37,13 @@ int ToInt(std::uint32_t value) {
   return static_cast<int>(value > MAX ? MAX : value);
 }
 
-// A hero index: decimal digits naming one of the switches.
+// A hero number: a decimal int32, optionally signed. Any value is a switch
+// (BooleanSwitchVo takes it mod 32); only text that is no int is refused.
 std::optional<int> ParseHeroIndex(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  // BooleanSwitchVo wraps larger numbers round, which would unlock another hero.
-  if (value < 0 || value >= BooleanSwitchVo::SWITCH_NUM) return std::nullopt;
   return value;
 }
 

@@ -11,6 +11,7 @@
 #include "game/data/config/MetaSkillConfig.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/BlackBoardVo.h"
+#include "game/data/records/GameVo.h"
 #include "game/data/records/VoManger.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/net/GameLoginLogic.h"
@@ -24,9 +25,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,8 +53,9 @@ class SilentPing final : public GamePingProxy::IPing {
 class StartupChainTest : public ServerNetTest {
  protected:
   // A new process of the game as the player starts it: ping, sync, login.
-  // False when a dialog stopped it or the cap was reached.
-  bool RunChain() {
+  // False when a dialog stopped it or the cap was reached. beforeLogin runs
+  // between the sync and the login.
+  bool RunChain(const std::function<void()>& beforeLogin = {}) {
     mPinged = mSynced = mLoggedIn = 0;
     GamePingProxy::SetPingStarter([this](const std::string&, int, double) {
       ++mPingsStarted;
@@ -61,6 +65,7 @@ class StartupChainTest : public ServerNetTest {
     if (!StepUntil([this] { return mPinged > 0 || IsRetryDialogOpen(); }, CAP_SECONDS) || mPinged == 0) return false;
     SyncGameConfigLogicProxy::Create()->StartSync([this] { ++mSynced; });
     if (!StepUntil([this] { return mSynced > 0 || IsRetryDialogOpen(); }, CAP_SECONDS) || mSynced == 0) return false;
+    if (beforeLogin) beforeLogin();
     GameLoginLogic::instance().SetLogincFinishCallback([this] { ++mLoggedIn; });
     GameLoginLogic::instance().DoLoginLogic();
     return StepUntil([this] { return mLoggedIn > 0 || IsRetryDialogOpen(); }, CAP_SECONDS) && mLoggedIn > 0;
@@ -192,6 +197,62 @@ TEST_F(StartupChainTest, ASaveOfTheSamePlayerIsApplied) {
   EXPECT_FALSE(App().isPlaySound);
   EXPECT_EQ(App().choiceSkillMetaID, "Skill03");
   EXPECT_EQ(App().coins, NEW_ACCOUNT_COINS);
+}
+
+// The save is read at login and not before: a damaged one lies untouched
+// through the ping and the sync, is then kept aside under its own name, and
+// the player is offered a new run instead of "continue".
+TEST_F(StartupChainTest, ADamagedSaveIsKeptAsideAtLoginAndAFreshRunIsOffered) {
+  ASSERT_TRUE(RunChain()) << mLog->Dump() << mServer.ErrorOutput();
+  const std::string player = GlobalConfig::PLAYER_ID();
+  ASSERT_FALSE(player.empty());
+  NewProcess();
+  // A run that could be continued, then one byte of the file damaged.
+  GlobalConfig::SetPlayerId(player);
+  VoManger::LoadOrInitNew();
+  VoManger::instance().gameVo->isValidData = true;
+  App().choiceSkillMetaID = "Skill03";
+  VoManger::instance().Save();
+  const fs::path data = eng::Application::persistentDataPath();
+  const fs::path save = data / VoManger::SAVE_FILE_NAME;
+  std::string damaged = ReadFile(save);
+  ASSERT_FALSE(damaged.empty());
+  damaged.back() = static_cast<char>(damaged.back() ^ 0x5A);
+  std::ofstream(save, std::ios::binary | std::ios::trunc) << damaged;
+  NewProcess();
+
+  auto keptAside = [&data] {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(data)) {
+      if (entry.path().filename().string().rfind(std::string(VoManger::SAVE_FILE_NAME) + ".corrupt-", 0) == 0) {
+        files.push_back(entry.path());
+      }
+    }
+    return files;
+  };
+  ASSERT_TRUE(RunChain([&] {
+    EXPECT_EQ(ReadFile(save), damaged) << "read before the login";
+    EXPECT_TRUE(keptAside().empty());
+  })) << mLog->Dump() << mServer.ErrorOutput();
+
+  const std::vector<fs::path> aside = keptAside();
+  ASSERT_EQ(aside.size(), 1u) << mLog->Dump();
+  EXPECT_EQ(ReadFile(aside.front()), damaged);
+  EXPECT_FALSE(fs::exists(save));
+  EXPECT_TRUE(mLog->Contains(eng::LogType::Error, aside.front().filename().string())) << mLog->Dump();
+  // A fresh start: nothing to continue, the save's own values gone, the
+  // server's account still copied in.
+  EXPECT_FALSE(VoManger::instance().gameVo->isValidData);
+  EXPECT_NE(App().choiceSkillMetaID, "Skill03");
+  EXPECT_EQ(App().playerID, player);
+  EXPECT_EQ(App().coins, NEW_ACCOUNT_COINS);
+  EXPECT_EQ(RetryShows(), 0) << LastRetryText();
+
+  // The next save point writes a new file and leaves the damaged one be.
+  VoManger::instance().Save();
+  EXPECT_TRUE(fs::exists(save));
+  EXPECT_EQ(keptAside(), aside);
+  EXPECT_EQ(ReadFile(aside.front()), damaged);
 }
 
 }  // namespace

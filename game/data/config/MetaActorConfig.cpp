@@ -27,7 +27,7 @@ void MetaActorConfig::Initialize(std::string_view jsonText) {
     const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
     const MetaJson reader(TABLE);
     std::vector<MetaActorInfo> actors;
-    reader.List(root, "actorList", actors, ReadActor);
+    reader.RootList(root, "actorList", actors, ReadActor);
     actorList = std::move(actors);
   });
 }

@@ -50,7 +50,7 @@ void MetaBuildingTemplateConfig::Initialize(std::string_view jsonText) {
 
     // Built aside and moved in at the end, so a failed load leaves the table empty.
     std::vector<MetaBuildingTemplate> plans;
-    reader.List(root, "allMapInfoList", plans, ReadPlan);
+    reader.RootList(root, "allMapInfoList", plans, ReadPlan);
     for (MetaBuildingTemplate& plan : plans) {
       for (MetaBuildingTemplateRoomInfo& room : plan.allTileInfoList) DeriveStyleAndSize(plan, room);
     }

@@ -29,7 +29,7 @@ void MetaDialogueConfig::Initialize(std::string_view jsonText) {
 
     // Built aside and moved in at the end, so a failed load leaves the table empty.
     std::vector<MetaDialogue> dialogues;
-    reader.List(root, "dialogueList", dialogues, ReadDialogue);
+    reader.RootList(root, "dialogueList", dialogues, ReadDialogue);
     std::map<std::string, std::size_t, std::less<>> dic;
     for (std::size_t i = 0; i < dialogues.size(); ++i) reader.AddUnique(dic, dialogues[i].ID, i);
 

@@ -59,19 +59,15 @@ void MetaItemConfig::Initialize(std::string_view jsonText) {
     // Built aside and moved in at the end, so a failed load leaves the table empty.
     std::vector<MetaItem> items;
     std::vector<MetaShopItem> shops;
-    reader.List(root, "itemList", items, ReadItem);
-    reader.List(root, "shopList", shops, ReadShopItem);
+    reader.RootList(root, "itemList", items, ReadItem);
+    reader.RootList(root, "shopList", shops, ReadShopItem);
 
     std::map<std::string, std::size_t, std::less<>> itemDic;
     std::map<std::string, std::size_t, std::less<>> shopDic;
     for (std::size_t i = 0; i < items.size(); ++i) reader.AddUnique(itemDic, items[i].ID, i);
     for (std::size_t i = 0; i < shops.size(); ++i) reader.AddUnique(shopDic, shops[i].ID, i);
 
-    if (auto it = root.find("shopList"); it != root.end()) {
-      eng::Log::Info("obj.shopList:" + it->dump());
-    } else {
-      eng::Log::Info("obj.shopList:[]");
-    }
+    eng::Log::Info("obj.shopList:" + root.at("shopList").dump());
 
     itemList = std::move(items);
     shopList = std::move(shops);

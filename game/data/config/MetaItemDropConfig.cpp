@@ -28,7 +28,7 @@ void MetaItemDropConfig::Initialize(std::string_view jsonText) {
 
     // Built aside and moved in at the end, so a failed load leaves the table empty.
     std::vector<MetaItemDropInfo> drops;
-    reader.List(root, "dropList", drops, ReadDropInfo);
+    reader.RootList(root, "dropList", drops, ReadDropInfo);
     std::map<std::string, std::size_t, std::less<>> dropDic;
     for (std::size_t i = 0; i < drops.size(); ++i) {
       drops[i].PrepareBatches(TABLE);

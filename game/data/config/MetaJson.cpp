@@ -7,6 +7,12 @@ MetaJson::Json MetaJson::ParseRoot(std::string_view text, std::string_view table
   return root;
 }
 
+const MetaJson::Json& MetaJson::RootMember(const Json& root, const char* name) const {
+  auto it = root.find(name);
+  if (it == root.end()) throw ConfigLoadError(mTable + ": the root has no member \"" + name + "\"");
+  return *it;
+}
+
 void MetaJson::Fail(const char* name, const char* expected) const {
   throw ConfigLoadError(mTable + ": member \"" + name + "\" is not " + expected);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// Reading configuration rows by public field name. A member that is absent
-// keeps the field's default; a member of the wrong JSON type fails the load,
-// naming the table and the member. Brings in nlohmann/json, so only
-// the tables' .cpp files include it.
+// Reading configuration rows by public field name. A row member that is
+// absent keeps the field's default; a root member that is absent, or any
+// member of the wrong JSON type, fails the load, naming the table and the
+// member. Brings in nlohmann/json, so only the tables' .cpp files include it.
 
 #include <nlohmann/json.hpp>
 
@@ -16,8 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
-// A configuration table that cannot be loaded: bad JSON, a member of the
-// wrong type or a duplicate id.
+// A configuration table that cannot be loaded: bad JSON, a missing root
+// member, a member of the wrong type or a duplicate id.
 class ConfigLoadError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -54,6 +54,17 @@ class MetaJson {
       rowReader(*this, element, out);
       field.push_back(std::move(out));
     }
+  }
+
+  // A member of the table's root object: its absence stops the load, so a
+  // misspelt or dropped list never reads as an empty table.
+  const Json& RootMember(const Json& root, const char* name) const;
+
+  // A list member of the root, read like List but never optional.
+  template <class T, class RowReader>
+  void RootList(const Json& root, const char* name, std::vector<T>& field, RowReader rowReader) const {
+    if (!RootMember(root, name).is_array()) Fail(name, "an array");
+    List(root, name, field, rowReader);
   }
 
   // Adds value under key; a key already present stops the load.

@@ -20,7 +20,7 @@ MetaEachMapPoolInfo ReadPool(std::string_view text, const char* table) {
   const MetaJson::Json root = MetaJson::ParseRoot(text, table);
   const MetaJson reader(table);
   MetaEachMapPoolInfo pool;
-  reader.List(root, "allMapInfoList", pool.allMapInfoList, ReadMap);
+  reader.RootList(root, "allMapInfoList", pool.allMapInfoList, ReadMap);
   return pool;
 }
 

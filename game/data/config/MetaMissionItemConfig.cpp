@@ -26,7 +26,7 @@ void MetaMissionItemConfig::Initialize(std::string_view jsonText) {
 
     // Built aside and moved in at the end, so a failed load leaves the table empty.
     std::vector<MetaMissionItem> items;
-    reader.List(root, "itemList", items, ReadMissionItem);
+    reader.RootList(root, "itemList", items, ReadMissionItem);
 
     itemList = std::move(items);
   });

@@ -35,7 +35,7 @@ void MetaNpcConfig::Initialize(std::string_view jsonText) {
 
     // Built aside and moved in at the end, so a failed load leaves the table empty.
     std::vector<MetaNpcInfo> npcs;
-    reader.List(root, "npcList", npcs, ReadNpc);
+    reader.RootList(root, "npcList", npcs, ReadNpc);
     std::map<std::string, std::size_t, std::less<>> dic;
     for (std::size_t i = 0; i < npcs.size(); ++i) reader.AddUnique(dic, npcs[i].npcMetaID, i);
 

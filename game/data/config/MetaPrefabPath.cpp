@@ -12,12 +12,11 @@ constexpr const char* TABLE = "PrefabConfig";
 void MetaPrefabPath::Initialize(std::string_view jsonText) {
   LoadOnce(TABLE, [&] {
     const MetaJson::Json root = MetaJson::ParseRoot(jsonText, TABLE);
-    auto paths = root.find("PrefabPath");
-    if (paths == root.end()) throw ConfigLoadError(std::string(TABLE) + ": the root has no member \"PrefabPath\"");
-    if (!paths->is_object()) throw ConfigLoadError(std::string(TABLE) + ": member \"PrefabPath\" is not an object");
+    const MetaJson::Json& paths = MetaJson(TABLE).RootMember(root, "PrefabPath");
+    if (!paths.is_object()) throw ConfigLoadError(std::string(TABLE) + ": member \"PrefabPath\" is not an object");
 
     std::map<std::string, std::string, std::less<>> dic;
-    for (const auto& [name, path] : paths->items()) {
+    for (const auto& [name, path] : paths.items()) {
       if (!path.is_string()) {
         throw ConfigLoadError(std::string(TABLE) + ": the path of \"" + name + "\" in \"PrefabPath\" is not a string");
       }

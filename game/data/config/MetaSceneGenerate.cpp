@@ -58,8 +58,8 @@ void MetaSceneGenerate::Initialize(std::string_view jsonText) {
     // Built aside and moved in at the end, so a failed load leaves the table empty.
     std::vector<MetaSubRoomInfo> rooms;
     std::vector<MetaSceneGenerateBuildingInfo> buildings;
-    reader.List(root, "roomList", rooms, ReadRoom);
-    reader.List(root, "buildingList", buildings, ReadBuilding);
+    reader.RootList(root, "roomList", rooms, ReadRoom);
+    reader.RootList(root, "buildingList", buildings, ReadBuilding);
 
     std::map<std::string, RoomGroup, std::less<>> groups;
     for (std::size_t i = 0; i < rooms.size(); ++i) {

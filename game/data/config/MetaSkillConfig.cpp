@@ -35,7 +35,7 @@ void MetaSkillConfig::Initialize(std::string_view jsonText) {
 
     // Built aside and moved in at the end, so a failed load leaves the table empty.
     std::vector<MetaSkill> skills;
-    reader.List(root, "skillList", skills, ReadSkill);
+    reader.RootList(root, "skillList", skills, ReadSkill);
 
     skillList = std::move(skills);
   });

@@ -35,8 +35,8 @@ void MetaWorkshopConfig::Initialize(std::string_view jsonText) {
     // Built aside and moved in at the end, so a failed load leaves the table empty.
     std::vector<MetaWorkShopLevelInfo> levels;
     std::vector<MetaWorkshopSleepInfo> sleeps;
-    reader.List(root, "levelupInfoList", levels, ReadLevel);
-    reader.List(root, "sleepInfoList", sleeps, ReadSleep);
+    reader.RootList(root, "levelupInfoList", levels, ReadLevel);
+    reader.RootList(root, "sleepInfoList", sleeps, ReadSleep);
 
     std::map<std::string, std::vector<std::size_t>, std::less<>> byType;
     for (std::size_t i = 0; i < levels.size(); ++i) byType[levels[i].type].push_back(i);

@@ -43,7 +43,15 @@ long long RecordJson::Long(const Json& json, const char* key, long long fallback
 }
 
 float RecordJson::Float(const Json& json, const char* key, float fallback) const {
-  return static_cast<float>(Double(json, key, fallback));
+  // NaN marks "missing or already logged": Double never returns it otherwise.
+  const double d = Double(json, key, std::numeric_limits<double>::quiet_NaN());
+  if (std::isnan(d)) return fallback;
+  // Narrowing a double beyond the float range is undefined.
+  if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+    LogBadValue(key, "out of the float range");
+    return fallback;
+  }
+  return static_cast<float>(d);
 }
 
 double RecordJson::Double(const Json& json, const char* key, double fallback) const {

@@ -21,6 +21,7 @@ class RecordJson {
 
   int Int(const Json& json, const char* key, int fallback) const;
   long long Long(const Json& json, const char* key, long long fallback) const;
+  // A number beyond the float range is logged and gives the fallback.
   float Float(const Json& json, const char* key, float fallback) const;
   double Double(const Json& json, const char* key, double fallback) const;
   bool Bool(const Json& json, const char* key, bool fallback) const;

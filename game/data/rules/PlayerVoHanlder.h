@@ -42,13 +42,13 @@ class PlayerVoHanlder {
   static void GainCoins(int num);
 
   // Takes |num| from the stack, then applies each effect of its row once
-  // (whatever the count).
-  static USE_ITEM_RESULT UseItem(const std::shared_ptr<ItemVo>& vo, int num);
+  // (whatever the count). A caller stops its action on INVALID_ARGUMENT.
+  [[nodiscard]] static USE_ITEM_RESULT UseItem(const std::shared_ptr<ItemVo>& vo, int num);
   // One food effect on the current stats: 1 blood, 2 hunger (raised by the
   // eating skill), 3 energy; other types are logged and change nothing.
   static void ChangePlayerPropertyByEffect(int type, float value);
   // UseItem on the first bag stack of metaID; INVALID_ARGUMENT without one.
-  static USE_ITEM_RESULT UseNoDurabilityItem(const std::string& metaID, int num);
+  [[nodiscard]] static USE_ITEM_RESULT UseNoDurabilityItem(const std::string& metaID, int num);
   // Removes |num| from the first bag stack of metaID, without effects;
   // nothing without a stack holding some.
   static void SubNoDurabilityItem(const std::string& metaID, int num);

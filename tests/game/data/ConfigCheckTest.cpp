@@ -287,6 +287,8 @@ TEST_P(ConfigCheckLoadErrorTest, GivesTheLoadersTextAndNoFinding) {
 INSTANTIATE_TEST_SUITE_P(Faults, ConfigCheckLoadErrorTest,
                          ::testing::Values(std::pair{"table-missing", "missing configuration asset SkillConfig.json"},
                                            std::pair{"table-broken", "ItemConfig"},
+                                           std::pair{"item-list-missing",
+                                                     "ItemConfig: the root has no member \"itemList\""},
                                            std::pair{"language-table-broken", "I18N_EN_US"}),
                          FaultName);
 
@@ -331,6 +333,20 @@ TEST(ConfigCheckCommandTest, TablesThatDoNotLoadExitWithTwoAndTheLoadersText) {
   std::string err;
   EXPECT_EQ(RunCommand({"--content", content.dir().string()}, out, err), ConfigCheckCommand::EXIT_NOT_CHECKED);
   EXPECT_NE(err.find("missing configuration asset SkillConfig.json"), std::string::npos) << err;
+  EXPECT_EQ(out, "");
+}
+
+// One line about the table, not one finding for every id that points into it.
+TEST(ConfigCheckCommandTest, ATableWithoutItsListIsReportedOnceForTheTable) {
+  FixtureContent content("item-list-missing");
+  std::string out;
+  std::string err;
+  EXPECT_EQ(RunCommand({"--content", content.dir().string()}, out, err), ConfigCheckCommand::EXIT_NOT_CHECKED);
+  const std::string text = "ItemConfig: the root has no member \"itemList\"";
+  const auto at = err.find(text);
+  ASSERT_NE(at, std::string::npos) << err;
+  EXPECT_EQ(err.find(text, at + 1), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_EQ(out, "");
 }
 

@@ -144,11 +144,13 @@ TEST_F(MetaItemConfigTest, OnlyMaterialsThrowablesAndFoodStack) {
 
 TEST_F(MetaItemConfigTest, BadTablesFailTheLoadAndLeaveTheTableEmpty) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"itemList": [{"ID": "Item1"}, {"ID": "Item2"}, {"ID": "Item1"}]})", "duplicate id \"Item1\""},
+      {R"({"itemList": [{"ID": "Item1"}, {"ID": "Item2"}, {"ID": "Item1"}], "shopList": []})", "duplicate id \"Item1\""},
       {R"({"itemList": [{"ID": "Item1"}], "shopList": [{"ID": "S1"}, {"ID": "S1"}]})", "duplicate id \"S1\""},
-      {R"({"itemList": [{"ID": "Item1", "weight": "heavy"}]})", "\"weight\""},
-      {R"({"itemList": [{"ID": "Item1", "itemCost": [{"metaID": 5}]}]})", "\"metaID\""},
-      {R"({"itemList": {"ID": "Item1"}})", "\"itemList\""},
+      {R"({"itemList": [{"ID": "Item1", "weight": "heavy"}], "shopList": []})", "\"weight\""},
+      {R"({"itemList": [{"ID": "Item1", "itemCost": [{"metaID": 5}]}], "shopList": []})", "\"metaID\""},
+      {R"({"itemList": {"ID": "Item1"}, "shopList": []})", "\"itemList\""},
+      {R"({"shopList": [{"ID": "S1"}]})", "the root has no member \"itemList\""},
+      {R"({"itemList": [{"ID": "Item1"}]})", "the root has no member \"shopList\""},
       {R"({"itemList": [)", "not valid JSON"},
   };
   for (const auto& [json, message] : cases) {
@@ -205,7 +207,7 @@ TEST_F(MetaItemConfigTest, SecondInitializeKeepsTheRowsAlreadyHandedOut) {
   MetaItemConfig& table = Loaded();
   const MetaItem* gun = table.GetMetaItemByID("Item1013");
   zs::test::LogCapture log;
-  table.Initialize(R"({"itemList": [{"ID": "Other"}]})");
+  table.Initialize(R"({"itemList": [{"ID": "Other"}], "shopList": []})");
   EXPECT_EQ(log.Count(eng::LogType::Error), 1) << log.Dump();
   EXPECT_EQ(table.GetMetaItemByID("Item1013"), gun);
   EXPECT_EQ(gun->durability, 100);

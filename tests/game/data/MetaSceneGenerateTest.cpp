@@ -70,7 +70,7 @@ TEST_F(MetaSceneGenerateTest, AnUnknownBuildingTypeLogsAndFallsBackToTheFirstRow
 }
 
 TEST_F(MetaSceneGenerateTest, AnEmptyTableHasNoBuildingToFallBackTo) {
-  MetaSceneGenerate::instance().Initialize(R"({"roomList": []})");
+  MetaSceneGenerate::instance().Initialize(R"({"roomList": [], "buildingList": []})");
   zs::test::LogCapture log;
   EXPECT_EQ(MetaSceneGenerate::instance().GetBuildingInfoByID("House"), nullptr);
   EXPECT_TRUE(log.Contains(eng::LogType::Error, "Can't get building info with ID: House"));
@@ -195,7 +195,7 @@ class MetaSceneGenerateSignedWeightTest : public MetaSceneGenerateTest,
 // or below means r = 1 without a draw.
 TEST_P(MetaSceneGenerateSignedWeightTest, TheRunningSumDecidesEvenWithNegativeWeights) {
   const SignedDraw& c = GetParam();
-  MetaSceneGenerate::instance().Initialize(std::string(R"({"buildingList": [{"ID": "B", "roomStyleList": )") +
+  MetaSceneGenerate::instance().Initialize(std::string(R"({"roomList": [], "buildingList": [{"ID": "B", "roomStyleList": )") +
                                            c.weights + "}]}");
   zs::test::ScriptedRandom& random = zs::test::ScriptedRandom::Install();
   for (int r : c.draws) random.QueueInt(r);
@@ -275,7 +275,7 @@ TEST_F(MetaSceneGenerateTest, ABadMemberStopsTheLoadAndLeavesTheTableEmpty) {
 TEST_F(MetaSceneGenerateTest, ASecondInitializeKeepsTheRowsAlreadyHandedOut) {
   const MetaSceneGenerateBuildingInfo* house = Loaded().GetBuildingInfoByID("House");
   zs::test::LogCapture log;
-  MetaSceneGenerate::instance().Initialize(R"({"buildingList": [{"ID": "Other"}]})");
+  MetaSceneGenerate::instance().Initialize(R"({"roomList": [], "buildingList": [{"ID": "Other"}]})");
   EXPECT_EQ(MetaSceneGenerate::instance().GetBuildingInfoByID("House"), house);
   EXPECT_EQ(house->ID, "House");
   EXPECT_EQ(log.Count(eng::LogType::Error), 1) << log.Dump();

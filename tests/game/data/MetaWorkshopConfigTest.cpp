@@ -128,7 +128,7 @@ TEST(MetaWorkshopConfigLoadTest, AMemberOfTheWrongTypeStopsTheLoadAndLeavesTheTa
   EXPECT_TRUE(table.sleepInfoList.empty());
   zs::test::LogCapture log;
   EXPECT_EQ(table.GetWorkshopMaxLevel("Bed"), 0);
-  EXPECT_THROW(table.Initialize(R"({"levelupInfoList": [{"type": "Bed", "itemCost": [{"num": "2"}]}]})"),
+  EXPECT_THROW(table.Initialize(R"({"levelupInfoList": [{"type": "Bed", "itemCost": [{"num": "2"}]}], "sleepInfoList": []})"),
                ConfigLoadError);
   MetaWorkshopConfig::ResetInstance();
 }

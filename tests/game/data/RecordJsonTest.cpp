@@ -29,6 +29,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordJsonIntTest,
                                            IntCase{R"({"a": 4.0})", 4, 0}, IntCase{R"({"a": 4.5})", 7, 1},
                                            IntCase{R"({"a": 9999999999})", 7, 1}, IntCase{R"([1])", 7, 0}));
 
+struct FloatCase {
+  const char* json;
+  float expected;
+  int errors;
+};
+
+class RecordJsonFloatTest : public ::testing::TestWithParam<FloatCase> {};
+
+TEST_P(RecordJsonFloatTest, ReadsOrFallsBack) {
+  zs::test::LogCapture log;
+  const RecordJson reader("TestVo");
+  EXPECT_EQ(reader.Float(Json::parse(GetParam().json), "a", 7.5f), GetParam().expected);
+  EXPECT_EQ(log.Count(eng::LogType::Error), GetParam().errors) << log.Dump();
+  if (GetParam().errors > 0) {
+    EXPECT_TRUE(log.Contains(eng::LogType::Error, "TestVo \"a\"")) << log.Dump();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordJsonFloatTest,
+    ::testing::Values(FloatCase{R"({"a": 2.25})", 2.25f, 0}, FloatCase{R"({"a": 3})", 3.0f, 0},
+                      FloatCase{R"({})", 7.5f, 0}, FloatCase{R"({"a": "1"})", 7.5f, 1},
+                      FloatCase{R"({"a": 3.4028234663852886e38})", 3.4028234663852886e38f, 0},
+                      FloatCase{R"({"a": -3.4028234663852886e38})", -3.4028234663852886e38f, 0},
+                      FloatCase{R"({"a": 1e300})", 7.5f, 1}, FloatCase{R"({"a": -1e300})", 7.5f, 1},
+                      FloatCase{R"({"a": 3.5e38})", 7.5f, 1}, FloatCase{R"({"a": 1e-300})", 0.0f, 0}));
+
+TEST(RecordJsonTest, AVectorComponentBeyondTheFloatRangeReadsAsZero) {
+  zs::test::LogCapture log;
+  const RecordJson reader("TestVo");
+  const eng::Vector3 v = reader.Vector3(Json::parse(R"({"p": {"x": 1e300, "y": 2}})"), "p");
+  EXPECT_EQ(v.x, 0.0f);
+  EXPECT_EQ(v.y, 2.0f);
+  EXPECT_TRUE(log.Contains(eng::LogType::Error, "TestVo.p \"x\"")) << log.Dump();
+}
+
 TEST(RecordJsonTest, CountsAndIndexesRefuseBadValues) {
   zs::test::LogCapture log;
   const RecordJson reader("TestVo");

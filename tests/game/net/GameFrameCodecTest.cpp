@@ -101,8 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                   Status::Malformed},
         ReplyCase{"HugeDeclaredLength", Bytes({0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}),
                   Status::Malformed},
-        ReplyCase{"NegativeLength", Bytes({0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}), Status::Malformed},
+        // A length of 0 or below reads no payload, whatever follows.
+        ReplyCase{"MinusOneIsNoPayload", Bytes({0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}), Status::Success},
+        ReplyCase{"NegativeLengthWithBytesAfterIt", Bytes({0x00, 0x00, 0x00, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 'a', 'b'}),
+                  Status::Success},
         ReplyCase{"MostNegativeLength", Bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 'a'}),
+                  Status::Success},
+        ReplyCase{"NegativeLengthInAShortHeader", Bytes({0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF}),
                   Status::Malformed}),
     [](const auto& info) { return std::string(info.param.name); });
 

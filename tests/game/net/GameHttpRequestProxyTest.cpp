@@ -268,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"SecondShortIgnored", GameFrameCodec::EncodeReply(0, LOGIN_PAYLOAD, 0x7FFF), 200, 0},
         ReplyCase{"TrailingBytesIgnored", GameFrameCodec::EncodeReply(0, LOGIN_PAYLOAD) + "junk", 200, 0},
         ReplyCase{"BodyShorterThanDeclared", GameFrameCodec::EncodeReply(0, LOGIN_PAYLOAD).substr(0, 12), 200, -100},
-        ReplyCase{"NegativeLength", Bytes({0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}), 200, -100},
+        ReplyCase{"MinusOneLengthIsAllDefaultReply", Bytes({0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}), 200, 0},
+        ReplyCase{"NegativeLengthReadsNoPayload", Bytes({0x00, 0x00, 0x00, 0x00, 0x9C, 0xFF, 0xFF, 0xFF, 0x0A}), 200, 0},
         ReplyCase{"UnparsablePayload", GameFrameCodec::EncodeReply(0, Bytes({0x0A, 0x09, 'a'})), 200, -100},
         // The HTTP status is never looked at.
         ReplyCase{"HttpErrorWithGoodFrame", GameFrameCodec::EncodeReply(0, LOGIN_PAYLOAD), 500, 0},
@@ -276,14 +277,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameHttpRequestProxyTest, AllDefaultReplyHasDefaultFields) {
-  ServeReply(GameFrameCodec::EncodeReply(0, ""));
-  Outcome outcome;
-  SendLogin(outcome);
-  WaitForCallback(outcome);
-  ASSERT_TRUE(outcome.reply.has_value());
-  EXPECT_EQ(outcome.reply->status(), 0u);
-  EXPECT_EQ(outcome.reply->uuid(), "");
-  EXPECT_EQ(outcome.reply->bag_size(), 0);
+  // Length 0, and -1 followed by a payload that must not be read.
+  const std::string minusOne = Bytes({0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}) + LOGIN_PAYLOAD;
+  for (const std::string& body : {GameFrameCodec::EncodeReply(0, ""), minusOne}) {
+    ServeReply(body);
+    Outcome outcome;
+    SendLogin(outcome);
+    WaitForCallback(outcome);
+    ASSERT_TRUE(outcome.reply.has_value());
+    EXPECT_EQ(outcome.reply->status(), 0u);
+    EXPECT_EQ(outcome.reply->uuid(), "");
+    EXPECT_EQ(outcome.reply->bag_size(), 0);
+  }
 }
 
 TEST_F(GameHttpRequestProxyTest, UnknownPathIsDecodedLikeAnyReply) {

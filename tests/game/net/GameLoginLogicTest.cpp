@@ -54,8 +54,8 @@ pb::GameLoginResponse SampleReply() {
   reply.set_cash(80);
   reply.set_box(3);
   reply.set_coin(1500);
-  // An item unlock, hero 2, a hero text that is no number, a hero number
-  // beyond the switches, and an id without a row.
+  // An item unlock, hero 2, a hero text that is no number, hero 35 (switch
+  // 3), and an id without a row.
   for (const char* id : {"ShopItem001", "ShopItem017", "ShopItem018", "ShopItem019", "ShopItem999"}) {
     reply.add_unlock(id);
   }
@@ -175,9 +175,9 @@ TEST_F(GameLoginLogicTest, TheAccountEqualsWhatTheReplyCarried) {
   EXPECT_TRUE(app.isGainBluePrintReward);
 
   EXPECT_EQ(app.unlockItemArray, (std::vector<std::string>{"Item1013"}));
-  EXPECT_EQ(app.characterUnlockVo.switchTarget, 1u << 2);
+  EXPECT_EQ(app.characterUnlockVo.switchTarget, (1u << 2) | (1u << 3));
   EXPECT_TRUE(mLog->Contains(LogType::Error, "Can't parse unlock metaID hero to int")) << mLog->Dump();
-  EXPECT_TRUE(mLog->Contains(LogType::Error, "Can't parse unlock metaID 34 to int")) << mLog->Dump();
+  EXPECT_FALSE(mLog->Contains(LogType::Error, "Can't parse unlock metaID 35")) << mLog->Dump();
 
   ASSERT_EQ(app.outGameItemVoList.size(), 2u);
   EXPECT_EQ(app.outGameItemVoList[0]->metaID, "Item1001");
@@ -212,6 +212,43 @@ TEST_F(GameLoginLogicTest, TheAccountEqualsWhatTheReplyCarried) {
   }
 }
 
+
+// A hero unlock is a decimal number naming switch n mod 32; only text that
+// is no number is logged.
+TEST_F(GameLoginLogicTest, AHeroUnlockNumberSetsItsSwitchModThirtyTwo) {
+  struct Case {
+    const char* text;
+    std::uint32_t switches;
+    bool parseError;
+  };
+  const Case cases[] = {
+      {"2", 1u << 2, false},      {"0", 1u, false},         {"31", 1u << 31, false},
+      {"32", 1u, false},          {"34", 1u << 2, false},   {"-1", 1u << 31, false},
+      {"+5", 1u << 5, false},     {"007", 1u << 7, false},  {"hero", 0, true},
+      {"", 0, true},              {"3x", 0, true},          {" 3", 0, true},
+      {"2.0", 0, true},           {"2147483648", 0, true},
+  };
+  MetaShopItem* row = nullptr;
+  for (MetaShopItem& shop : MetaItemConfig::instance().shopList) {
+    if (shop.ID == "ShopItem018") row = &shop;
+  }
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->unlockType, MetaShopItem::UNLOCK_TYPE_ACTOR);
+  pb::GameLoginResponse reply;
+  reply.set_uuid(PLAYER);
+  reply.add_unlock("ShopItem018");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    row->unlockMetaID = c.text;
+    mLog->Clear();
+    EXPECT_TRUE(GameLoginLogic::instance().SyncDataFromServer(reply));
+    EXPECT_EQ(App().characterUnlockVo.switchTarget, c.switches);
+    EXPECT_EQ(mLog->Contains(LogType::Error, std::string("Can't parse unlock metaID ") + c.text + " to int"),
+              c.parseError)
+        << mLog->Dump();
+    EXPECT_TRUE(App().unlockItemArray.empty());
+  }
+}
 TEST_F(GameLoginLogicTest, ASecondLoginInTheProcessSendsNothing) {
   ServeLoginReply(SampleReply());
   ASSERT_TRUE(Login()) << mLog->Dump();
