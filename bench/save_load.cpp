@@ -67,37 +67,91 @@ class SaveLoadFixture {
     VoManger::instance().FromJsonObject(LateGameState());
   }
   ~SaveLoadFixture() {
+    VoManger::FlushSaves();
     VoManger::ResetInstance();
     fs::remove_all(mFolder);
   }
-  std::uintmax_t FileSize() const { return fs::file_size(mFolder / VoManger::SAVE_FILE_NAME); }
+  std::uintmax_t FileSize() const {
+    VoManger::FlushSaves();
+    return fs::file_size(mFolder / VoManger::SAVE_FILE_NAME);
+  }
 
  private:
   fs::path mFolder;
 };
 
+// What the main thread pays for a save: copying the records; the text, the
+// compression, the encryption and the write run on the save writer, which is
+// waited for outside the timing.
 void BM_SaveLateGameRun(benchmark::State& state) {
   SaveLoadFixture fixture;
-  for (auto _ : state) VoManger::instance().Save();
+  for (auto _ : state) {
+    VoManger::instance().Save();
+    state.PauseTiming();
+    VoManger::FlushSaves();
+    state.ResumeTiming();
+  }
   state.counters["file_bytes"] = static_cast<double>(fixture.FileSize());
 }
 BENCHMARK(BM_SaveLateGameRun)->Unit(benchmark::kMillisecond);
 
+// A save until it is on disk: the writer's part too.
+void BM_SaveLateGameRunToDisk(benchmark::State& state) {
+  SaveLoadFixture fixture;
+  for (auto _ : state) {
+    VoManger::instance().Save();
+    VoManger::FlushSaves();
+  }
+  state.counters["file_bytes"] = static_cast<double>(fixture.FileSize());
+}
+BENCHMARK(BM_SaveLateGameRunToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The parts of a save, to see where its time goes.
+void BM_RecordsToJson(benchmark::State& state) {
+  SaveLoadFixture fixture;
+  for (auto _ : state) benchmark::DoNotOptimize(VoManger::instance().ToJsonObject());
+}
+BENCHMARK(BM_RecordsToJson)->Unit(benchmark::kMillisecond);
+
+void BM_RecordsDump(benchmark::State& state) {
+  SaveLoadFixture fixture;
+  const auto json = VoManger::instance().ToJsonObject();
+  for (auto _ : state) benchmark::DoNotOptimize(json.dump());
+}
+BENCHMARK(BM_RecordsDump)->Unit(benchmark::kMillisecond);
+
+// A load in a process that has its key: the derivation is once per process
+// (BM_KeyDerivation in save_store).
 void BM_LoadLateGameRun(benchmark::State& state) {
   SaveLoadFixture fixture;
   VoManger::instance().Save();
+  VoManger::FlushSaves();
   for (auto _ : state) {
     state.PauseTiming();
     VoManger::ResetInstance();
     GlobalConfig::SetPlayerId("bench-player");
-    // A new process derives the key again.
-    eng::SaveStore::ResetForTests();
     state.ResumeTiming();
     VoManger::LoadOrInitNew();
   }
   state.counters["file_bytes"] = static_cast<double>(fixture.FileSize());
 }
 BENCHMARK(BM_LoadLateGameRun)->Unit(benchmark::kMillisecond);
+
+// The first load of a new process, which derives the key.
+void BM_LoadLateGameRunAtStartUp(benchmark::State& state) {
+  SaveLoadFixture fixture;
+  VoManger::instance().Save();
+  VoManger::FlushSaves();
+  for (auto _ : state) {
+    state.PauseTiming();
+    VoManger::ResetInstance();
+    GlobalConfig::SetPlayerId("bench-player");
+    eng::SaveStore::ResetForTests();
+    state.ResumeTiming();
+    VoManger::LoadOrInitNew();
+  }
+}
+BENCHMARK(BM_LoadLateGameRunAtStartUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
-// Save store costs: a save derives one key for its fresh salt; reading back a
-// file this process wrote uses the cached key. Goal: save + load of a 1 MB
-// entry well under 100 ms.
+// Save store costs: a process derives one key, for the first file it reads
+// or writes; later saves reuse its salt. Goal: save + load of a 1 MB entry
+// well under 100 ms.
 #include "engine/storage/SaveCipher.h"
 #include "engine/storage/SaveStore.h"
 
@@ -77,10 +77,11 @@ void BM_LoadCached1MB(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCached1MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Key derivation alone: sealing a few bytes under a fresh salt.
+// Key derivation alone: sealing a few bytes with no key cached.
 void BM_KeyDerivation(benchmark::State& state) {
   std::string sealed;
   for (auto _ : state) {
+    eng::SaveStore::ResetForTests();
     if (!eng::SaveCipher::Seal("x", "q7#Vt2!mZr9$Lw4&Hc8@x", eng::SaveCipher::DEFAULT_ITERATIONS, sealed)) {
       state.SkipWithError("seal failed");
     }

@@ -18,6 +18,7 @@ if(ZS_BUILD_BENCH)
 endif()
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
+find_package(zstd REQUIRED)  # save files are compressed; target zstd::libzstd_shared
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # protobuf 3.21 ships no CMake config: CMake's own FindProtobuf module gives
 # protobuf::libprotobuf, protobuf::protoc and protobuf_generate().

@@ -87,16 +87,7 @@ void FramePasses::RunPass(Hook hook) {
 }
 
 void FramePasses::RunSystems(void (FrameSystem::*slot)()) {
-  std::vector<FrameSystem*> systems = mWorld.mSystemOrder;
-  for (FrameSystem* s : systems) {
-    try {
-      (s->*slot)();
-    } catch (const std::exception& e) {
-      Log::Error(fmt::format("Exception in system {}: {}", TypeName(typeid(*s)), e.what()));
-    } catch (...) {
-      Log::Error(fmt::format("Exception in system {}: unknown exception", TypeName(typeid(*s))));
-    }
-  }
+  SendToSystems([slot](FrameSystem& s) { (s.*slot)(); });
 }
 
 void FramePasses::SendPause(bool paused) {
@@ -104,6 +95,24 @@ void FramePasses::SendPause(bool paused) {
   for (Component* c : mWorld.LiveAwokenComponents()) {
     if (IsAlive(c) && !c->mDestroyStarted) {
       ObjectLifecycle::Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    }
+  }
+  SendToSystems([paused](FrameSystem& s) { s.OnApplicationPause(paused); });
+}
+
+void FramePasses::SendQuit() {
+  SendToSystems([](FrameSystem& s) { s.OnApplicationQuit(); });
+}
+
+void FramePasses::SendToSystems(const std::function<void(FrameSystem&)>& call) {
+  std::vector<FrameSystem*> systems = mWorld.mSystemOrder;
+  for (FrameSystem* s : systems) {
+    try {
+      call(*s);
+    } catch (const std::exception& e) {
+      Log::Error(fmt::format("Exception in system {}: {}", TypeName(typeid(*s)), e.what()));
+    } catch (...) {
+      Log::Error(fmt::format("Exception in system {}: unknown exception", TypeName(typeid(*s))));
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/RuntimeState.h"
 
+#include <functional>
 #include <vector>
 
 namespace eng {
@@ -22,8 +23,12 @@ class RuntimeState::FramePasses {
   void RunPass(Hook hook);
   void RunSystems(void (FrameSystem::*slot)());
   void SendPause(bool paused);
+  void SendQuit();
 
  private:
+  // Each system in order; an exception is logged and the next one goes on.
+  void SendToSystems(const std::function<void(FrameSystem&)>& call);
+
   RuntimeState& mWorld;
   std::vector<Component*> mPassBuffer;
 };

@@ -11,7 +11,8 @@ namespace eng {
 //   delayed calls → LateUpdate hooks → OnTweens → OnAnimators → OnRender →
 //   end-of-frame routines → OnEndOfFrame → deferred destroys → pending scene load
 //
-// Systems with a lower order() run first within a slot.
+// Systems with a lower order() run first within a slot. OnApplicationPause
+// follows the components' pause hooks, OnApplicationQuit their quit hooks.
 class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
@@ -23,6 +24,8 @@ class FrameSystem {
   virtual void OnAnimators() {}
   virtual void OnRender() {}
   virtual void OnEndOfFrame() {}
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
+  virtual void OnApplicationQuit() {}
 };
 
 }  // namespace eng

@@ -78,6 +78,7 @@ void RuntimeState::Quit() {
   for (Component* c : LiveAwokenComponents()) {
     if (IsAlive(c) && !c->mDestroyStarted) ObjectLifecycle::CallHook(*c, Hook::OnApplicationQuit);
   }
+  mPasses->SendQuit();
   mDestruction->DestroyRoots(nullptr);
 }
 

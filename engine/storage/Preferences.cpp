@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/StorageFlushSystem.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -39,10 +40,18 @@ Preferences& Preferences::instance() {
     static ProcessResetHook processReset(&Preferences::ResetInstance);
     processReset.Arm();
   }
+  StorageFlushSystem::Ensure();
   return *instance;
 }
 
 void Preferences::ResetInstance() { Instance().reset(); }
+
+StorageStatus Preferences::SaveInstance() {
+  if (!Instance()) return StorageStatus::Ok();
+  StorageStatus status = Instance()->Save();
+  if (!status) Log::Error("Preferences: not saved: " + status.message);
+  return status;
+}
 
 Preferences::Preferences(std::filesystem::path file) : mFile(std::move(file)) {}
 

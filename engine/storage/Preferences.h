@@ -12,13 +12,17 @@ namespace eng {
 
 // String values by key, kept in one JSON file (not encrypted: nothing secret
 // goes here). The file is read on first use; changes stay in memory until
-// Save, which replaces the file through a temporary file and a rename.
+// Save, which replaces the file through a temporary file and a rename. The
+// process-wide instance is also saved when the application pauses or quits.
 class Preferences {
  public:
   // The process-wide preferences: Application::persistentDataPath() / "preferences.json".
   static Preferences& instance();
   // Drops the instance without saving, as a new process would start.
   static void ResetInstance();
+  // Saves the process-wide instance if there is one (the application does
+  // at pause and quit); a failure is logged and returned.
+  static StorageStatus SaveInstance();
 
   explicit Preferences(std::filesystem::path file);
 

@@ -78,6 +78,19 @@ bool DeriveKey(std::string_view passPhrase, const Salt& salt, uint32_t iteration
   return true;
 }
 
+// The salt of the most recently used key for this pass phrase and count, if any.
+bool CachedSalt(std::string_view passPhrase, uint32_t iterations, Salt& salt) {
+  KeyCache& cache = Cache();
+  std::lock_guard lock(cache.mutex);
+  for (auto it = cache.keys.rbegin(); it != cache.keys.rend(); ++it) {
+    if (it->iterations == iterations && it->passPhrase == passPhrase) {
+      salt = it->salt;
+      return true;
+    }
+  }
+  return false;
+}
+
 void PutU16(std::string& out, uint16_t value) {
   out.push_back(static_cast<char>(value & 0xFF));
   out.push_back(static_cast<char>(value >> 8));
@@ -122,15 +135,19 @@ StorageStatus Corrupt(std::string message) { return StorageStatus::Fail(StorageE
 }  // namespace
 
 StorageStatus SaveCipher::Seal(std::string_view plaintext, std::string_view passPhrase, uint32_t iterations,
-                               std::string& sealed) {
+                               std::string& sealed, uint16_t version) {
   sealed.clear();
+  if (version < FIRST_VERSION || version > FORMAT_VERSION) {
+    return StorageStatus::Fail(StorageError::InvalidArgument, fmt::format("unknown save format version {}", version));
+  }
   if (iterations == 0 || iterations > MAX_ITERATIONS) {
     return StorageStatus::Fail(StorageError::InvalidArgument,
                                fmt::format("iteration count {} is outside 1..{}", iterations, MAX_ITERATIONS));
   }
   Salt salt{};
   std::array<unsigned char, NONCE_BYTES> nonce{};
-  if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1 ||
+  const bool haveSalt = CachedSalt(passPhrase, iterations, salt);
+  if ((!haveSalt && RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) ||
       RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) {
     return StorageStatus::Fail(StorageError::WriteFailed, "no random bytes for the salt and nonce");
   }
@@ -142,7 +159,7 @@ StorageStatus SaveCipher::Seal(std::string_view plaintext, std::string_view pass
   std::string out;
   out.reserve(HEADER_BYTES + plaintext.size() + TAG_BYTES);
   out.append(MAGIC.data(), MAGIC.size());
-  PutU16(out, FORMAT_VERSION);
+  PutU16(out, version);
   out.append(reinterpret_cast<const char*>(salt.data()), salt.size());
   PutU32(out, iterations);
   out.append(reinterpret_cast<const char*>(nonce.data()), nonce.size());
@@ -165,7 +182,8 @@ StorageStatus SaveCipher::Seal(std::string_view plaintext, std::string_view pass
   return StorageStatus::Ok();
 }
 
-StorageStatus SaveCipher::Open(std::string_view sealed, std::string_view passPhrase, std::string& plaintext) {
+StorageStatus SaveCipher::Open(std::string_view sealed, std::string_view passPhrase, std::string& plaintext,
+                               uint16_t* versionOut) {
   plaintext.clear();
   if (sealed.empty()) return Corrupt("the file is empty");
   if (sealed.size() < HEADER_BYTES + TAG_BYTES) {
@@ -173,7 +191,9 @@ StorageStatus SaveCipher::Open(std::string_view sealed, std::string_view passPhr
   }
   if (std::memcmp(sealed.data(), MAGIC.data(), MAGIC.size()) != 0) return Corrupt("the file is not a save file");
   const uint32_t version = GetLittleEndian(sealed, VERSION_OFFSET, 2);
-  if (version != FORMAT_VERSION) return Corrupt(fmt::format("unknown save format version {}", version));
+  if (version < FIRST_VERSION || version > FORMAT_VERSION) {
+    return Corrupt(fmt::format("unknown save format version {}", version));
+  }
   const uint32_t iterations = GetLittleEndian(sealed, ITERATIONS_OFFSET, 4);
   if (iterations == 0 || iterations > MAX_ITERATIONS) {
     return Corrupt(fmt::format("implausible iteration count {}", iterations));
@@ -206,6 +226,7 @@ StorageStatus SaveCipher::Open(std::string_view sealed, std::string_view passPhr
     return Corrupt("the file does not decrypt: wrong pass phrase, or the file was damaged");
   }
   plaintext = std::move(out);
+  if (versionOut) *versionOut = static_cast<uint16_t>(version);
   return StorageStatus::Ok();
 }
 

@@ -3,7 +3,10 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveCompression.h"
 #include "engine/storage/SaveContainer.h"
+#include "engine/storage/SaveWriter.h"
+#include "engine/storage/StorageFlushSystem.h"
 
 #include <fmt/format.h>
 
@@ -26,9 +29,18 @@ StorageStatus ReadEntries(const std::filesystem::path& file, std::string_view pa
   std::string sealed;
   if (StorageStatus read = AtomicFile::Read(file, sealed, MAX_FILE_BYTES); !read) return read;
   std::string plaintext;
-  if (StorageStatus opened = SaveCipher::Open(sealed, passPhrase, plaintext); !opened) {
+  uint16_t version = 0;
+  if (StorageStatus opened = SaveCipher::Open(sealed, passPhrase, plaintext, &version); !opened) {
     opened.message = fmt::format("{}: {}", file.string(), opened.message);
     return opened;
+  }
+  if (version >= 2) {
+    std::optional<std::string> inflated = SaveCompression::Decompress(plaintext, MAX_FILE_BYTES);
+    if (!inflated) {
+      return StorageStatus::Fail(StorageError::Corrupt,
+                                 fmt::format("{}: the entries do not decompress", file.string()));
+    }
+    plaintext = std::move(*inflated);
   }
   std::optional<SaveContainer::Entries> decoded = SaveContainer::Decode(plaintext);
   if (!decoded) {
@@ -47,10 +59,12 @@ StorageStatus WriteEntries(const std::filesystem::path& file, const SaveStoreSet
                                fmt::format("{}: {} bytes of entries exceed the {} byte limit", file.string(), total,
                                            MAX_FILE_BYTES));
   }
+  std::optional<std::string> packed = SaveCompression::Compress(SaveContainer::Encode(entries));
+  if (!packed) {
+    return StorageStatus::Fail(StorageError::WriteFailed, fmt::format("{}: compression failed", file.string()));
+  }
   std::string sealed;
-  if (StorageStatus status = SaveCipher::Seal(SaveContainer::Encode(entries), settings.passPhrase,
-                                              settings.iterations, sealed);
-      !status) {
+  if (StorageStatus status = SaveCipher::Seal(*packed, settings.passPhrase, settings.iterations, sealed); !status) {
     status.message = fmt::format("{}: {}", file.string(), status.message);
     return status;
   }
@@ -83,12 +97,43 @@ StorageStatus SaveStore::CheckSettings() const {
 
 StorageStatus SaveStore::Save(std::string_view key, std::string_view value) {
   if (StorageStatus check = CheckSettings(); !check) return check;
+  Flush();
+  return SaveNow(key, value);
+}
+
+StorageStatus SaveStore::SaveAsync(std::string key, MakeValue makeValue,
+                                   std::function<void(const StorageStatus&)> done) {
+  if (StorageStatus check = CheckSettings(); !check) return check;
+  if (!makeValue) return StorageStatus::Fail(StorageError::InvalidArgument, "nothing to save");
+  StorageFlushSystem::Ensure();
+  SaveStoreSettings fixed = mSettings;
+  fixed.folder = path().parent_path();  // the data folder of now, not of when it runs
+  std::string mergeKey = fmt::format("{}\n{}\n{}\n{}", (fixed.folder / fixed.fileName).string(), key,
+                                     fixed.iterations, fixed.passPhrase);
+  const bool logFailure = !done;
+  SaveWriter::instance().Enqueue(
+      std::move(mergeKey),
+      [store = SaveStore(std::move(fixed)), key = std::move(key), makeValue = std::move(makeValue),
+       logFailure]() mutable {
+        StorageStatus status = store.SaveNow(key, makeValue());
+        if (!status && logFailure) {
+          Log::Error(fmt::format("SaveStore: background save of \"{}\" failed: {}", key, status.message));
+        }
+        return status;
+      },
+      std::move(done));
+  return StorageStatus::Ok();
+}
+
+void SaveStore::Flush() { SaveWriter::instance().Flush(); }
+
+StorageStatus SaveStore::SaveNow(std::string_view key, std::string_view value) {
   const std::filesystem::path file = path();
   SaveContainer::Entries entries;
   StorageStatus read = ReadEntries(file, mSettings.passPhrase, entries);
   if (read.error == StorageError::Corrupt) {
     StorageStatus moved;
-    auto aside = QuarantineCorrupt(&moved);
+    auto aside = QuarantineNow(&moved);
     if (!aside) return StorageStatus::Fail(StorageError::WriteFailed, read.message + "; " + moved.message);
     Log::Warning(fmt::format("SaveStore: {}; kept aside as {}", read.message, aside->string()));
     entries.clear();
@@ -105,6 +150,7 @@ std::optional<std::string> SaveStore::Load(std::string_view key, StorageStatus* 
     Report(status, std::move(check));
     return std::nullopt;
   }
+  Flush();
   const std::filesystem::path file = path();
   SaveContainer::Entries entries;
   if (StorageStatus read = ReadEntries(file, mSettings.passPhrase, entries); !read) {
@@ -126,6 +172,7 @@ bool SaveStore::Exists(std::string_view key, StorageStatus* status) const {
 
 StorageStatus SaveStore::Delete(std::string_view key) {
   if (StorageStatus check = CheckSettings(); !check) return check;
+  Flush();
   const std::filesystem::path file = path();
   SaveContainer::Entries entries;
   StorageStatus read = ReadEntries(file, mSettings.passPhrase, entries);
@@ -143,6 +190,11 @@ std::optional<std::filesystem::path> SaveStore::QuarantineCorrupt(StorageStatus*
     Report(status, std::move(check));
     return std::nullopt;
   }
+  Flush();
+  return QuarantineNow(status);
+}
+
+std::optional<std::filesystem::path> SaveStore::QuarantineNow(StorageStatus* status) {
   const std::filesystem::path file = path();
   SaveContainer::Entries entries;
   StorageStatus read = ReadEntries(file, mSettings.passPhrase, entries);

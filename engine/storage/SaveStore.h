@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ struct SaveStoreSettings {
 // Encrypted keyed text entries in one file of the user data folder (format in
 // SaveCipher.h). Every change rewrites the whole file through a temporary file
 // and a rename, so a crash or a failed write leaves the previous file whole.
-// Main thread only; operations are synchronous.
+// Main thread only. SaveAsync hands the write to SaveWriter; every other
+// operation first waits for the writes queued before it, so it sees them.
 class SaveStore {
  public:
   explicit SaveStore(SaveStoreSettings settings);
@@ -39,6 +41,16 @@ class SaveStore {
   // written; a file that cannot be read at all (ReadFailed) is left alone and
   // nothing is written.
   StorageStatus Save(std::string_view key, std::string_view value);
+  // Save on the background writer: makeValue runs there too, so the caller
+  // pays only for what it captures. Bad settings are refused here; a failure
+  // on the writer leaves the previous file whole and is logged, or handed
+  // to done instead when given (done runs on the writer with the result). A later SaveAsync of the
+  // same file, key and settings replaces this one while it still waits.
+  using MakeValue = std::function<std::string()>;
+  StorageStatus SaveAsync(std::string key, MakeValue makeValue,
+                          std::function<void(const StorageStatus&)> done = {});
+  // Waits for every save queued by any store so far.
+  static void Flush();
   // NotFound for a missing file or entry, Corrupt for a file that does not read.
   std::optional<std::string> Load(std::string_view key, StorageStatus* status = nullptr) const;
   bool Exists(std::string_view key, StorageStatus* status = nullptr) const;
@@ -55,6 +67,8 @@ class SaveStore {
 
  private:
   StorageStatus CheckSettings() const;
+  StorageStatus SaveNow(std::string_view key, std::string_view value);
+  std::optional<std::filesystem::path> QuarantineNow(StorageStatus* status);
 
   SaveStoreSettings mSettings;
 };

@@ -111,6 +111,7 @@ class StartupChainTest : public ServerNetTest {
     App().coins = 999;
     App().isNotBrandNew = true;
     VoManger::instance().Save();
+    VoManger::FlushSaves();
     ASSERT_TRUE(fs::exists(eng::Application::persistentDataPath() / VoManger::SAVE_FILE_NAME));
   }
 
@@ -212,6 +213,7 @@ TEST_F(StartupChainTest, ADamagedSaveIsKeptAsideAtLoginAndAFreshRunIsOffered) {
   VoManger::instance().gameVo->isValidData = true;
   App().choiceSkillMetaID = "Skill03";
   VoManger::instance().Save();
+  VoManger::FlushSaves();
   const fs::path data = eng::Application::persistentDataPath();
   const fs::path save = data / VoManger::SAVE_FILE_NAME;
   std::string damaged = ReadFile(save);
@@ -249,6 +251,7 @@ TEST_F(StartupChainTest, ADamagedSaveIsKeptAsideAtLoginAndAFreshRunIsOffered) {
 
   // The next save point writes a new file and leaves the damaged one be.
   VoManger::instance().Save();
+  VoManger::FlushSaves();
   EXPECT_TRUE(fs::exists(save));
   EXPECT_EQ(keptAside(), aside);
   EXPECT_EQ(ReadFile(aside.front()), damaged);

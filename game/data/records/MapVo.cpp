@@ -48,6 +48,9 @@ void MapVo::MarkTileAroundNoForgOfWar(int tileX, int tileY) {
 
 IJsonSerializable::Json MapVo::ToJsonObject() const {
   Json json = Json::object();
+  // All six members at once: a growing ordered object copies the building
+  // list it already holds.
+  json.get_ref<Json::object_t&>().reserve(6);
   Json buildings = Json::array();
   for (const std::shared_ptr<BuildingVo>& vo : allBuildingVoList) {
     if (vo) buildings.push_back(vo->ToJsonObject());

@@ -12,12 +12,15 @@
 #include "game/data/records/GardenVo.h"
 #include "game/data/records/MapVo.h"
 #include "game/data/records/PlayerVo.h"
+#include "game/data/records/RecordsParser.h"
 #include "game/data/records/VoSaveWrap.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -146,23 +149,20 @@ void VoManger::LoadOrInitNew() {
   const std::string playerId = GlobalConfig::PLAYER_ID();
   if (playerId.empty() || wrap->playerID != playerId) return;  // another account's save stays on disk
 
-  const Json root = Json::parse(wrap->json, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  const std::optional<Json> root =
+      wrap->recordsArePacked() ? RecordsParser::ParsePacked(wrap->records) : RecordsParser::Parse(wrap->records);
+  if (!root || !root->is_object()) {
     const std::string aside = KeepAside(store);
-    eng::Log::Error("Save records are not valid JSON; kept as " + aside + ", starting fresh");
+    eng::Log::Error("Save records do not read; kept as " + aside + ", starting fresh");
     return;
   }
-  instance().FromJsonObject(root);
+  instance().FromJsonObject(*root);
 }
 
 void VoManger::Save() {
-  VoSaveWrap wrap;
-  wrap.version = VoSaveWrap::VERSION;
-  wrap.playerID = GlobalConfig::PLAYER_ID();
-  wrap.json = ToJsonObject().dump();
-
+  const std::string playerID = GlobalConfig::PLAYER_ID();
   eng::SaveStore store = Store();
-  if (wrap.playerID.empty()) {
+  if (playerID.empty()) {
     // A save nobody can claim must not replace one that belongs to a player.
     eng::StorageStatus status;
     std::optional<VoSaveWrap> existing = ReadWrap(store, &status);
@@ -171,6 +171,20 @@ void VoManger::Save() {
       return;
     }
   }
-  const eng::StorageStatus status = store.Save(SAVE_DATA_KEY_NAME, wrap.ToText());
+  // The records are copied here; the text, compression and the write happen
+  // on the save writer, in order (logged there if they fail).
+  auto records = std::make_shared<Json>(ToJsonObject());
+  const eng::StorageStatus status = store.SaveAsync(SAVE_DATA_KEY_NAME, [records, playerID] {
+    VoSaveWrap wrap;
+    wrap.version = VoSaveWrap::VERSION;
+    wrap.playerID = playerID;
+    const std::vector<std::uint8_t> packed = Json::to_msgpack(*records);
+    wrap.records.assign(packed.begin(), packed.end());
+    return wrap.ToText();
+  }, [](const eng::StorageStatus& written) {
+    if (!written) eng::Log::Error("Save failed: " + written.message);
+  });
   if (!status.ok()) eng::Log::Error("Save failed: " + status.message);
 }
+
+void VoManger::FlushSaves() { eng::SaveStore::Flush(); }

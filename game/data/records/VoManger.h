@@ -40,9 +40,13 @@ class VoManger : public IJsonSerializable {
   // moved aside and logged.
   static void LoadOrInitNew();
 
-  // Writes the four saved records. A store failure is logged and the game
-  // goes on; a save without a player id never replaces a player's file.
+  // Writes the four saved records: they are taken now and written on the
+  // background save writer (SaveStore::SaveAsync). A store failure is logged
+  // and the game goes on; a save without a player id never replaces a
+  // player's file.
   void Save();
+  // Waits until every save so far is on disk.
+  static void FlushSaves();
 
   // Starts a new run in memory (nothing is saved): fresh run, player and
   // world map, the tools of the blackboard's slots, hero and skill effects;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 
 namespace {
 
@@ -171,7 +172,14 @@ TEST_F(SaveStoreWriteFailureTest, DiskFullPartWayThroughTheWrite) {
   rlimit small = old;
   small.rlim_cur = 4096;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  StorageStatus status = mStore.Save("save", std::string(100000, 'y'));
+  // Bytes that do not compress, so the sealed file is larger than the limit.
+  std::string noise(100000, '\0');
+  uint32_t state = 12345;
+  for (char& c : noise) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 24);
+  }
+  StorageStatus status = mStore.Save("save", noise);
   ::setrlimit(RLIMIT_FSIZE, &old);
   ::sigaction(SIGXFSZ, &previous, nullptr);
 

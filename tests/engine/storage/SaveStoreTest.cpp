@@ -89,7 +89,8 @@ TEST_F(SaveStoreTest, FileShowsNoKeyValueOrPassPhraseAndChangesWithEveryWrite) {
   const std::string second = ReadFile(mFile);
   ASSERT_EQ(first.size(), second.size());
   EXPECT_EQ(first.compare(0, 4, "ZSSV"), 0);
-  EXPECT_NE(first.substr(SaveCipher::SALT_OFFSET, SaveCipher::SALT_BYTES),
+  // One salt per process (one derivation); the nonce is fresh per write.
+  EXPECT_EQ(first.substr(SaveCipher::SALT_OFFSET, SaveCipher::SALT_BYTES),
             second.substr(SaveCipher::SALT_OFFSET, SaveCipher::SALT_BYTES));
   EXPECT_NE(first.substr(SaveCipher::NONCE_OFFSET, SaveCipher::NONCE_BYTES),
             second.substr(SaveCipher::NONCE_OFFSET, SaveCipher::NONCE_BYTES));
@@ -102,22 +103,23 @@ TEST_F(SaveStoreTest, AFileIsReadWithTheIterationCountItWasWrittenWith) {
   EXPECT_EQ(Store().Load("save"), "text");
 }
 
-// Derivation is the slow part: a save pays it once for its fresh salt, and
-// reading a file this process wrote pays nothing.
-TEST_F(SaveStoreTest, DerivedKeysAreReusedForTheSameSalt) {
+// Derivation is the slow part: a process pays it once, for the file it reads
+// first or its first write, and later writes reuse that salt.
+TEST_F(SaveStoreTest, AProcessDerivesOneKeyForAllItsReadsAndWrites) {
   eng::SaveStore::ResetForTests();
   auto store = Store();
   const uint64_t start = SaveCipher::derivationCount();
   ASSERT_TRUE(store.Save("save", "1"));
   EXPECT_EQ(SaveCipher::derivationCount(), start + 1);
-  ASSERT_TRUE(store.Save("save", "2"));  // reads the previous file from the cache
-  EXPECT_EQ(SaveCipher::derivationCount(), start + 2);
+  ASSERT_TRUE(store.Save("save", "2"));
   EXPECT_EQ(Store().Load("save"), "2");
-  EXPECT_EQ(SaveCipher::derivationCount(), start + 2);
+  EXPECT_EQ(SaveCipher::derivationCount(), start + 1);
 
-  eng::SaveStore::ResetForTests();
+  eng::SaveStore::ResetForTests();  // a new process: reads, then writes with the file's salt
   EXPECT_EQ(store.Load("save"), "2");
-  EXPECT_EQ(SaveCipher::derivationCount(), start + 3);
+  ASSERT_TRUE(store.Save("save", "3"));
+  EXPECT_EQ(store.Load("save"), "3");
+  EXPECT_EQ(SaveCipher::derivationCount(), start + 2);
 }
 
 TEST_F(SaveStoreTest, BadSettingsAreRefusedAndWriteNothing) {

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
 #include "engine/core/Time.h"
+#include "engine/storage/SaveCipher.h"
+#include "engine/storage/SaveContainer.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaConfigLoader.h"
 #include "game/data/records/AppVo.h"
@@ -13,6 +15,7 @@
 #include "game/data/records/ItemVo.h"
 #include "game/data/records/MapVo.h"
 #include "game/data/records/PlayerVo.h"
+#include "game/data/records/VoSaveWrap.h"
 #include "game/framework/I18NLanguage.h"
 #include "game/framework/QFUUID.h"
 #include "game/framework/QuillframeFacade.h"
@@ -75,6 +78,7 @@ class VoMangerTest : public ::testing::Test {
 
   fs::path SaveFile() const { return mData / "save.data"; }
   std::string FileBytes() const {
+    VoManger::FlushSaves();
     std::ifstream in(SaveFile(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
@@ -166,6 +170,7 @@ TEST_F(VoMangerTest, AnUnclaimedSaveIsWrittenWhenNoPlayerOwnsTheFile) {
   Login("");
   PlayALittle();
   VoManger::instance().Save();
+  VoManger::FlushSaves();
   EXPECT_TRUE(fs::exists(SaveFile()));
 }
 
@@ -180,6 +185,7 @@ TEST_P(VoMangerDamageTest, DefaultsAndTheBadFileIsKeptAside) {
   Login("player-A");
   PlayALittle();
   VoManger::instance().Save();
+  VoManger::FlushSaves();
   GetParam().apply(SaveFile());
 
   NewProcess();
@@ -230,8 +236,56 @@ TEST_F(VoMangerTest, AStoreFailureIsLoggedAndTheGameGoesOn) {
   zs::test::LogCapture log;
   Login("player-A");
   VoManger::instance().Save();
+  VoManger::FlushSaves();
   EXPECT_TRUE(log.Contains(eng::LogType::Error, "Save failed")) << log.Dump();
   fs::remove(mData);
+}
+
+// A file written before the records were packed and the file compressed:
+// the records' text in a JSON wrapper, sealed as format 1.
+TEST_F(VoMangerTest, AFileOfTheFirstFormatStillReadsAndIsRewrittenInTheNewOne) {
+  Login("player-A");
+  PlayALittle();
+  const std::string saved = VoManger::instance().ToJsonObject().dump();
+  const nlohmann::ordered_json wrap = {{"version", 1}, {"json", saved}, {"playerID", "player-A"}};
+  std::string sealed;
+  ASSERT_TRUE(eng::SaveCipher::Seal(eng::SaveContainer::Encode({{VoManger::SAVE_DATA_KEY_NAME, wrap.dump()}}),
+                                    VoManger::GetEncryptionKey(), 1000, sealed, 1));
+  { std::ofstream(SaveFile(), std::ios::binary) << sealed; }
+
+  NewProcess();
+  Login("player-A");
+  EXPECT_EQ(VoManger::instance().ToJsonObject().dump(), saved);
+  VoManger::instance().Save();
+  EXPECT_EQ(static_cast<int>(FileBytes()[eng::SaveCipher::VERSION_OFFSET]), eng::SaveCipher::FORMAT_VERSION);
+
+  NewProcess();
+  Login("player-A");
+  EXPECT_EQ(VoManger::instance().ToJsonObject().dump(), saved);
+}
+
+TEST(VoSaveWrapTest, TheNewFormRoundTripsAnyBytesAndTheOldFormStillReads) {
+  VoSaveWrap wrap;
+  wrap.playerID = "player-7";
+  wrap.records = std::string("\x82\xa1" "a\n\0{\"json\":1}", 14);
+  const std::optional<VoSaveWrap> back = VoSaveWrap::FromText(wrap.ToText());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->version, 2);
+  EXPECT_TRUE(back->recordsArePacked());
+  EXPECT_EQ(back->records, wrap.records);
+  EXPECT_EQ(back->playerID, "player-7");
+
+  const std::optional<VoSaveWrap> old = VoSaveWrap::FromText(R"({"version":1,"json":"{\"a\":{}}","playerID":"p"})");
+  ASSERT_TRUE(old);
+  EXPECT_FALSE(old->recordsArePacked());
+  EXPECT_EQ(old->records, "{\"a\":{}}");
+  EXPECT_EQ(old->playerID, "p");
+
+  for (const char* bad : {"", "not json", "{}", R"({"version":1,"json":"x"})", R"({"json":"x","playerID":3})",
+                          "{\"version\":1,\"playerID\":\"p\"}\nrecords", "{\"playerID\":\"p\"}\nrecords",
+                          "[1]\nrecords"}) {
+    EXPECT_FALSE(VoSaveWrap::FromText(bad)) << bad;
+  }
 }
 
 TEST_F(VoMangerTest, ItemIdsAfterAReloadNeverCollide) {

@@ -135,6 +135,7 @@ class GameLoginLogicTest : public StartupTest {
     return eng::Application::persistentDataPath() / VoManger::SAVE_FILE_NAME;
   }
   std::string SaveBytes() const {
+    VoManger::FlushSaves();
     std::ifstream in(SaveFile(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }

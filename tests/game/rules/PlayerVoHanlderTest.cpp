@@ -301,6 +301,7 @@ TEST_F(PlayerVoHanlderTest, CoinGainsAreSignedAndAnnouncedAtTheEndOfTheFrame) {
 TEST_F(PlayerVoHanlderTest, ACoinGainIsSavedAtOnce) {
   ASSERT_FALSE(std::filesystem::exists(dataFolder() / VoManger::SAVE_FILE_NAME));
   PlayerVoHanlder::GainCoins(100);
+  VoManger::FlushSaves();  // the write itself runs on the save writer
   EXPECT_TRUE(std::filesystem::exists(dataFolder() / VoManger::SAVE_FILE_NAME));
 }
 
