@@ -120,9 +120,9 @@ void BM_RecordsDump(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordsDump)->Unit(benchmark::kMillisecond);
 
-// A load in a process that has its key: the derivation is once per process
-// (BM_KeyDerivation in save_store).
-void BM_LoadLateGameRun(benchmark::State& state) {
+// Loads the saved late-game run in every iteration; with newProcess the
+// store forgets its key too, as at start-up.
+void RunLoads(benchmark::State& state, bool newProcess) {
   SaveLoadFixture fixture;
   VoManger::instance().Save();
   VoManger::FlushSaves();
@@ -130,27 +130,20 @@ void BM_LoadLateGameRun(benchmark::State& state) {
     state.PauseTiming();
     VoManger::ResetInstance();
     GlobalConfig::SetPlayerId("bench-player");
+    if (newProcess) eng::SaveStore::ResetForTests();
     state.ResumeTiming();
     VoManger::LoadOrInitNew();
   }
   state.counters["file_bytes"] = static_cast<double>(fixture.FileSize());
 }
+
+// A load in a process that has its key: the derivation is once per process
+// (BM_KeyDerivation in save_store).
+void BM_LoadLateGameRun(benchmark::State& state) { RunLoads(state, false); }
 BENCHMARK(BM_LoadLateGameRun)->Unit(benchmark::kMillisecond);
 
 // The first load of a new process, which derives the key.
-void BM_LoadLateGameRunAtStartUp(benchmark::State& state) {
-  SaveLoadFixture fixture;
-  VoManger::instance().Save();
-  VoManger::FlushSaves();
-  for (auto _ : state) {
-    state.PauseTiming();
-    VoManger::ResetInstance();
-    GlobalConfig::SetPlayerId("bench-player");
-    eng::SaveStore::ResetForTests();
-    state.ResumeTiming();
-    VoManger::LoadOrInitNew();
-  }
-}
+void BM_LoadLateGameRunAtStartUp(benchmark::State& state) { RunLoads(state, true); }
 BENCHMARK(BM_LoadLateGameRunAtStartUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace

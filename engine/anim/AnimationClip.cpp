@@ -115,13 +115,9 @@ class AnimationClipReader {
     return true;
   }
 
-  bool ReadCurve(const Json& item, const std::string& at) {
-    ClipCurve curve;
-    if (!ReadPath(item, at, curve.path)) return false;
-    if (!item.contains("property") || !item["property"].is_string() ||
-        !ParseProperty(item["property"].get_ref<const std::string&>(), curve.property)) {
-      return Fail(at + ".property", "expected \"position\", \"rotation\", \"scale\" or \"color\"");
-    }
+  // Reads item's non-empty "keys" in time order; readValue fills each key's value.
+  template <typename Key, typename ReadValueFn>
+  bool ReadKeys(const Json& item, const std::string& at, std::vector<Key>& out, ReadValueFn readValue) {
     if (!item.contains("keys") || !item["keys"].is_array() || item["keys"].empty()) {
       return Fail(at + ".keys", "at least one key is required");
     }
@@ -129,12 +125,26 @@ class AnimationClipReader {
     float previous = 0.0f;
     for (size_t i = 0; i < keys.size(); ++i) {
       const std::string keyAt = fmt::format("{}.keys[{}]", at, i);
-      ClipKey key;
+      Key key;
       if (!ReadTime(keys[i], keyAt, previous, key.time)) return false;
-      if (!ReadValue(keys[i], keyAt + ".v", curve.property, key)) return false;
+      if (!readValue(keys[i], keyAt, key)) return false;
       previous = key.time;
-      curve.keys.push_back(key);
+      out.push_back(std::move(key));
     }
+    return true;
+  }
+
+  bool ReadCurve(const Json& item, const std::string& at) {
+    ClipCurve curve;
+    if (!ReadPath(item, at, curve.path)) return false;
+    if (!item.contains("property") || !item["property"].is_string() ||
+        !ParseProperty(item["property"].get_ref<const std::string&>(), curve.property)) {
+      return Fail(at + ".property", "expected \"position\", \"rotation\", \"scale\" or \"color\"");
+    }
+    const bool read = ReadKeys(item, at, curve.keys, [&](const Json& json, const std::string& keyAt, ClipKey& key) {
+      return ReadValue(json, keyAt + ".v", curve.property, key);
+    });
+    if (!read) return false;
     mClip.mCurves.push_back(std::move(curve));
     return true;
   }
@@ -159,20 +169,12 @@ class AnimationClipReader {
   bool ReadSprites(const Json& item, const std::string& at) {
     SpriteTrack track;
     if (!ReadPath(item, at, track.path)) return false;
-    if (!item.contains("keys") || !item["keys"].is_array() || item["keys"].empty()) {
-      return Fail(at + ".keys", "at least one key is required");
-    }
-    const Json& keys = item["keys"];
-    float previous = 0.0f;
-    for (size_t i = 0; i < keys.size(); ++i) {
-      const std::string keyAt = fmt::format("{}.keys[{}]", at, i);
-      SpriteKey key;
-      if (!ReadTime(keys[i], keyAt, previous, key.time)) return false;
-      if (!keys[i]["v"].is_string()) return Fail(keyAt + ".v", "expected a sprite resource path");
-      key.sprite = LoadSprite(keys[i]["v"].get<std::string>(), keyAt);
-      previous = key.time;
-      track.keys.push_back(std::move(key));
-    }
+    const bool read = ReadKeys(item, at, track.keys, [&](const Json& json, const std::string& keyAt, SpriteKey& key) {
+      if (!json["v"].is_string()) return Fail(keyAt + ".v", "expected a sprite resource path");
+      key.sprite = LoadSprite(json["v"].get<std::string>(), keyAt);
+      return true;
+    });
+    if (!read) return false;
     mClip.mSprites.push_back(std::move(track));
     return true;
   }

@@ -100,8 +100,8 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
   }
   for (const AnimatorState& state : mController->states()) {
     auto& behaviours = mBehaviours.emplace_back();
-    for (const AnimatorBehaviourSpec& spec : state.behaviours) {
-      if (auto behaviour = mController->CreateBehaviour(spec)) behaviours.push_back(std::move(behaviour));
+    for (const AnimatorBehaviourDef& def : state.behaviours) {
+      if (auto behaviour = mController->CreateBehaviour(def)) behaviours.push_back(std::move(behaviour));
     }
   }
 }

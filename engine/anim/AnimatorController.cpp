@@ -18,7 +18,7 @@ namespace eng {
 
 using Json = nlohmann::ordered_json;
 
-struct AnimatorBehaviourSpec::Fields {
+struct AnimatorBehaviourDef::Fields {
   Json json;            // the behaviour's whole object
   std::string context;  // "<file>: states[2].behaviours[0]"
 };
@@ -179,7 +179,7 @@ class AnimatorControllerReader {
         if (!StateMachineBehaviourRegistry::Has(type)) {
           return Fail(where + ".type", fmt::format("unknown behaviour type \"{}\"", type));
         }
-        auto fields = std::make_shared<AnimatorBehaviourSpec::Fields>();
+        auto fields = std::make_shared<AnimatorBehaviourDef::Fields>();
         fields->json = item;
         fields->context = fmt::format("{}: {} [{}]", mSource, where, type);
         state.behaviours.push_back({type, std::move(fields)});
@@ -311,9 +311,9 @@ int AnimatorController::FindParameter(int nameHash) const {
   return -1;
 }
 
-std::unique_ptr<StateMachineBehaviour> AnimatorController::CreateBehaviour(const AnimatorBehaviourSpec& spec) const {
-  auto behaviour = StateMachineBehaviourRegistry::Create(spec.type);
-  if (behaviour && spec.fields) behaviour->ReadFields(PrefabFieldsJson::Wrap(spec.fields->json, spec.fields->context));
+std::unique_ptr<StateMachineBehaviour> AnimatorController::CreateBehaviour(const AnimatorBehaviourDef& def) const {
+  auto behaviour = StateMachineBehaviourRegistry::Create(def.type);
+  if (behaviour && def.fields) behaviour->ReadFields(PrefabFieldsJson::Wrap(def.fields->json, def.fields->context));
   return behaviour;
 }
 

@@ -71,7 +71,7 @@ struct AnimatorTransition {
 };
 
 // One behaviour of a state as the file gives it; fields stay opaque here.
-struct AnimatorBehaviourSpec {
+struct AnimatorBehaviourDef {
   struct Fields;
   std::string type;
   std::shared_ptr<const Fields> fields;
@@ -82,7 +82,7 @@ struct AnimatorState {
   int nameHash = 0;
   std::shared_ptr<AnimationClip> clip;
   std::vector<AnimatorTransition> transitions;  // tried in order
-  std::vector<AnimatorBehaviourSpec> behaviours;
+  std::vector<AnimatorBehaviourDef> behaviours;
 };
 
 class AnimatorController final : public Asset {
@@ -108,7 +108,7 @@ class AnimatorController final : public Asset {
   int FindParameter(int nameHash) const;
 
   // A new instance of a state's behaviour with its fields read.
-  std::unique_ptr<StateMachineBehaviour> CreateBehaviour(const AnimatorBehaviourSpec& spec) const;
+  std::unique_ptr<StateMachineBehaviour> CreateBehaviour(const AnimatorBehaviourDef& def) const;
 
  private:
   friend class AnimatorControllerReader;
