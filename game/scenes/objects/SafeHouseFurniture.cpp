@@ -61,7 +61,7 @@ void SafeHouseFurniture::RefreshFurnitureDisplay() {
 }
 
 eng::Coroutine SafeHouseFurniture::PlayRepairFX() {
-  if (RepairFXPrefab) eng::Instantiate(*RepairFXPrefab, transform().position(), {});
+  if (RepairFXPrefab) eng::Destroy(eng::Instantiate(*RepairFXPrefab, transform().position(), {}), EFFECT_SECONDS);
   co_await eng::WaitForSeconds{REPAIR_WAIT};
   DoRefreshDisplay();
 }

@@ -32,6 +32,8 @@ class SafeHouseFurniture : public eng::Component, public IInteractiveable {
   static constexpr std::array<std::string_view, 4> TYPE_NAMES = {"TOOL_WORKSHOP", "FOOD_WORKSHOP", "BED_WORKSHOP",
                                                                  "STORAGE"};
   static constexpr float REPAIR_WAIT = 1.0f;
+  // The repair effect is removed after this long.
+  static constexpr float EFFECT_SECONDS = 2.0f;
 
   // "Tool", "Food", "Bed"; "" for the storage box.
   static std::string GetKeyByType(TYPE type);

@@ -80,7 +80,7 @@ void SafeHouseGarden::RefreshDisplay() {
 }
 
 eng::Coroutine SafeHouseGarden::PlayRepairFX() {
-  if (RepairFXPrefab) eng::Instantiate(*RepairFXPrefab, transform().position(), {});
+  if (RepairFXPrefab) eng::Destroy(eng::Instantiate(*RepairFXPrefab, transform().position(), {}), EFFECT_SECONDS);
   co_await eng::WaitForSeconds{REPAIR_WAIT};
   DoRefreshDisplay();
 }

@@ -29,6 +29,8 @@ class SafeHouseGarden : public eng::Component, public IInteractiveable {
   static constexpr const char* DURING_GROW_IMG_PR = "2";
   static constexpr float REFRESH_SECONDS = 2.0f;
   static constexpr float REPAIR_WAIT = 1.0f;
+  // The repair effect is removed after this long.
+  static constexpr float EFFECT_SECONDS = 2.0f;
 
   // The picture name of the plot's state ("WorkToolPlants_" + suffix); "" for
   // a ripe plot without a fruit.

@@ -67,7 +67,10 @@ void SceneDoorStuff::SetDoorAnimationByVo() {
     blocks = false;
   }
   if (mCollder) mCollder->SetEnabled(blocks);
-  if (mAnimator) mAnimator->SetTrigger(trigger);
+  if (!mAnimator) return;
+  // A trigger the current state does not take stays set; only the new one may.
+  for (const char* other : {OPEN_TRIGGER, CLOSE_TRIGGER, BROKEN_TRIGGER}) mAnimator->ResetTrigger(other);
+  mAnimator->SetTrigger(trigger);
 }
 
 void SceneDoorStuff::Interactive(eng::GameObject* user) {
@@ -86,7 +89,7 @@ void SceneDoorStuff::OnReceiveHitInfo(const std::shared_ptr<HitInfoData>& hit) {
   if (!vo || !hit || vo->blood <= 0) return;
   vo->blood -= hit->attackValue > 0 ? hit->attackValue : 0;
   if (vo->blood <= 0) {
-    if (ExplodePrefab) eng::Instantiate(*ExplodePrefab, transform().position(), {});
+    if (ExplodePrefab) eng::Destroy(eng::Instantiate(*ExplodePrefab, transform().position(), {}), EFFECT_SECONDS);
     SetDoorAnimationByVo();
     SceneFxSound::Play(SoundManger::FX::BrokenDoor);
     QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::OPEN_ROOM_DOOR, transform().position());

@@ -33,6 +33,8 @@ class SceneDoorStuff : public SceneActiveCreateStuffBasic, public IInteractiveab
   static constexpr float FLASH_SECONDS = 0.1f;
   static constexpr int FLASH_LOOPS = 3;
   static constexpr float SOUND_ON_DELAY = 1.0f;
+  // The break effect is removed after this long.
+  static constexpr float EFFECT_SECONDS = 1.5f;
 
   std::shared_ptr<BuildingStuffVoBasic> CreateNewVo() override;
   void Initialize(bool isFirstTimeCreate) override;

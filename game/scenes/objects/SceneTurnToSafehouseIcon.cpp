@@ -31,6 +31,7 @@ eng::Coroutine SceneTurnToSafehouseIcon::TurnToSafeHouse() {
     eng::Transform* grandParent = parent ? parent->parent() : nullptr;
     eng::GameObject* smoke = eng::Instantiate(*SmokeFXPrefab, grandParent);
     smoke->transform().SetLocalPosition({0.43f, 0.0f, 0.0f});
+    eng::Destroy(smoke, EFFECT_SECONDS);
   }
   co_await eng::WaitForSeconds{SMOKE_WAIT};
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::CALL_TO_MOVE_SAFE_HOUSE);

@@ -20,6 +20,8 @@ class SceneTurnToSafehouseIcon : public eng::Component, public IInteractiveable 
  public:
   static constexpr const char* MSG_KEY = "Msg_MoveSafeHouse";
   static constexpr float SMOKE_WAIT = 0.2f;
+  // The smoke is removed after this long.
+  static constexpr float EFFECT_SECONDS = 2.0f;
 
   float InteractiveRange() const override { return interactiveRange; }
   bool IsPlayUseInteractiveItemAnimation() const override { return isPlayUseInteractiveItemAnimation; }
