@@ -8,6 +8,7 @@
 #include "game/platform/GameStatistics.h"
 #include "game/platform/GoogleLoginManger.h"
 #include "game/platform/IADFacade.h"
+#include "game/scenes/objects/SafeHouseTVKid.h"
 #include "game/worldmap/GenerateMapVoHelper.h"
 
 void InstallGamePlatformServices() {
@@ -15,6 +16,7 @@ void InstallGamePlatformServices() {
     GoogleLoginManger::instance().Login(std::move(onReply));
   });
   InstallGameRunServices();
+  SafeHouseTVKid::SetAdPlayer([](std::function<void(bool)> done) { IADFacade::instance().PlayAD(std::move(done)); });
 }
 
 void InstallGameRunServices() {
