@@ -1,6 +1,7 @@
 #include "game/scenes/flow/LoadingFacade.h"
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/res/PrefabFields.h"
@@ -37,6 +38,7 @@ void LoadingFacade::OnEnable() {
     image->SetSpritePath(loadingImgArray[static_cast<size_t>(mPictureIndex)]);
     image->SetNativeSize();
   }
+  eng::Log::Info("[LOADING] tip " + std::to_string(tip));
   StartCoroutine(LoadingRoutine());
 }
 
@@ -45,7 +47,9 @@ eng::Coroutine LoadingFacade::LoadingRoutine() {
   co_await eng::WaitForSeconds{FREE_WAIT_SECONDS};
   // Nothing is garbage collected here: released assets are freed at once.
   co_await eng::WaitForSeconds{COLLECT_WAIT_SECONDS};
-  eng::SceneManager::LoadSceneAsync(SceneNameOf(VoManger::instance().blackBoard->enterSceneType));
+  const char* next = SceneNameOf(VoManger::instance().blackBoard->enterSceneType);
+  eng::Log::Info(std::string("[LOADING] hands over to ") + next);
+  eng::SceneManager::LoadSceneAsync(next);
 }
 
 void LoadingFacade::ReadFields(const eng::PrefabFields& fields) {

@@ -1,6 +1,7 @@
 #include "game/scenes/flow/WelcomeSceneNewGameBtn.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
@@ -53,6 +54,7 @@ void WelcomeSceneNewGameBtn::OnClickNewGameBtn() {
 
 void WelcomeSceneNewGameBtn::StartRun(bool isBrandNew) {
   mIsStartingRun = true;
+  eng::Log::Info(isBrandNew ? "[WELCOME] new run of a new player" : "[WELCOME] new run");
   VoManger::instance().CreateNewGameData([isBrandNew] {
     if (!isBrandNew) {
       EnterTutorialThroughLoading();

@@ -74,6 +74,7 @@ void WelcomeSceneStartHelper::OnMetaConfigInitComplete() {
 void WelcomeSceneStartHelper::OnLoginCompleteHandler() {
   LoadingInfoFacade::instance().OnLoadingStatusChange(LoadingInfoFacade::STATUS_ALL_FINISH);
   VoManger& vo = VoManger::instance();
+  eng::Log::Info(vo.gameVo->isValidData ? "[WELCOME] ready: begin and continue" : "[WELCOME] ready: begin");
   QuillframeFacade::I18N().SwitchLanguage(vo.appVo->language());
   if (vo.gameVo->isValidData) {
     SetActive(loadGameBtn, true);
