@@ -127,7 +127,7 @@ TEST_F(GameLaunchTest, HeadlessRunShowsTheWelcomeScreen) {
   ASSERT_EQ(image->width(), 1280);
   ASSERT_EQ(image->height(), 720);
   // The drawn night sky in the corners, never a placeholder.
-  for (auto [x, y] : {std::pair{0, 0}, {1279, 0}, {4, 300}}) {
+  for (auto [x, y] : {std::pair{0, 0}, {1279, 0}, {640, 30}}) {
     const eng::Color c = image->GetPixel(x, y);
     EXPECT_LT(c.r + c.g + c.b, 0.5f) << x << "," << y;
   }
