@@ -3,6 +3,7 @@
 // end of a life with its reward, and the vault button.
 
 #include "engine/app/Application.h"
+#include "engine/app/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -26,7 +27,9 @@
 #include "game/scenes/flow/GameLoseDialog.h"
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/flow/LoadingInfoFacade.h"
+#include "game/net/SyncGameConfigLogicProxy.h"
 #include "game/scenes/objects/SoundComponents.h"
+#include "game/ui/dialogs/CommonMsgDialog.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "tests/e2e/ServerNetTest.h"
 #include "tests/support/StepFrames.h"
@@ -192,6 +195,34 @@ TEST_F(WelcomeFlowTest, TheVaultLeavesTheSavedRunAndTheAccountAsTheyAre) {
   EXPECT_EQ(fs::exists(save), hadSave);
   EXPECT_EQ(RunStarts(), 0);
 
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WelcomeFlowTest, AFailedConfigurationRequestHoldsTheChainUntilRetry) {
+  // The configured address does not answer, so the ping moves to the
+  // fallback, whose first reply is cut off.
+  eng::Settings::Set(GlobalConfig::SETTING_SERVER_ADDRESS, "https://127.0.0.1:1/game");
+  eng::Settings::Set(GlobalConfig::SETTING_SERVER_FALLBACK_ADDRESS, mServer.gameUrl());
+  GlobalConfig::ResetForTests();
+  ASSERT_FALSE(mServer.SetFault(R"({"kind": "drop", "count": 1})"));
+  eng::SceneManager::LoadScene(GlobalConfig::SCENE_WELCOME);
+  ASSERT_TRUE(StepUntil([] { return Visible("NetworkErrorDialog"); }, CAP_SECONDS)) << mLog->Dump();
+  auto* retry = Object("NetworkErrorDialog")->GetComponent<CommonMsgDialog>();
+  ASSERT_NE(retry, nullptr);
+  std::string expected = SyncGameConfigLogicProxy::DEFAULT_ERROR_07_TEXT;
+  expected.replace(expected.find("{0}"), 3, "-101");
+  EXPECT_EQ(retry->message(), expected);
+  EXPECT_EQ(GlobalConfig::GAME_SERVER_URL(), mServer.gameUrl());
+  StepFrames(30);
+  EXPECT_FALSE(Visible("WelcomeUI/BeginBtn")) << "no buttons while the chain waits";
+  EXPECT_EQ(Statuses(), (std::vector<int>{1, 2}));
+
+  retry->OnClickOkBtn();
+  ASSERT_TRUE(StepUntil([] { return Visible("WelcomeUI/BeginBtn"); }, CAP_SECONDS)) << mLog->Dump();
+  EXPECT_EQ(Statuses(), (std::vector<int>{1, 2, 3, 4}));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "game/scenes/flow/LoadingFacade.h"
 #include "game/scenes/flow/LoadingLoopCircle.h"
 #include "game/scenes/flow/ReloadWelcomeScene.h"
+#include "game/scenes/flow/TutorialPopNewUserGuideDialog.h"
 #include "game/scenes/flow/VersionTF.h"
+#include "game/scenes/flow/WaitAndShowTutorialTalk.h"
 #include "game/scenes/flow/WelcomeSceneLoadGameBtn.h"
 #include "game/scenes/flow/WelcomeSceneNewGameBtn.h"
 #include "game/scenes/flow/WelcomeSceneStartHelper.h"
@@ -25,4 +27,6 @@ void RegisterFlowComponents() {
   eng::ComponentRegistry::Register<JumpToBigMapScene>("JumpToBigMapScene");
   eng::ComponentRegistry::Register<ReloadWelcomeScene>("ReloadWelcomeScene");
   eng::ComponentRegistry::Register<GameLoseDialog>("GameLoseDialog");
+  eng::ComponentRegistry::Register<WaitAndShowTutorialTalk>("WaitAndShowTutorialTalk");
+  eng::ComponentRegistry::Register<TutorialPopNewUserGuideDialog>("TutorialPopNewUserGuideDialog");
 }
