@@ -271,3 +271,16 @@ TEST_F(GameServerLaunchTest, BeginStartsOneRunAndTheLoadingSceneHandsOverToTheTu
   EXPECT_EQ(log.find("[WELCOME] new run", start + 1), std::string::npos) << "one run start: " << log;
   EXPECT_EQ(log.find("NetworkErrorDialog"), std::string::npos) << log;
 }
+
+TEST_F(GameServerLaunchTest, OnAChineseSystemTheWelcomeScreenHasEveryTextInChinese) {
+  const fs::path shot = mTemp / "welcome-zh.png";
+  const RunResult run = RunAgainstServer(CHAIN_FRAMES, "", shot, {{"LC_ALL", "zh_CN.UTF-8"}, {"LANG", "zh_CN.UTF-8"}});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(Find(run, "Init set language to chinese"), std::string::npos) << run.out << run.err;
+  EXPECT_NE(Find(run, "[WELCOME] ready: begin"), std::string::npos) << run.out << run.err;
+  EXPECT_EQ(Find(run, "I18N can't get text"), std::string::npos) << run.out << run.err;
+  EXPECT_EQ(Find(run, "Can't find I18N img"), std::string::npos) << run.out << run.err;
+  auto image = eng::Texture::LoadFile(shot, "shot");
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(Near(image->GetPixel(BEGIN_X - 150, BEGIN_Y + 12), WELCOME_BEGIN_COLOR, 0.08f));
+}
