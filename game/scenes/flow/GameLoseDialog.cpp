@@ -165,7 +165,7 @@ void GameLoseDialog::OnClickRebornBtn() {
       eng::Handle<GameLoseDialog> self(this);
       GameFlowServices::PlayAD([self](bool isGainReward) {
         GameLoseDialog* dialog = self.get();
-        if (!dialog || !isGainReward) return;
+        if (!dialog || !isGainReward || dialog->mIsWaitingServer) return;
         SetActive(dialog->videoIcon, false);
         dialog->RebornAndClose();
       });
@@ -206,6 +206,7 @@ void GameLoseDialog::OnConfirmDiamondReborn(int price) {
 }
 
 void GameLoseDialog::RebornAndClose() {
+  mIsWaitingServer = true;  // one rebirth per show
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::CALL_TO_HANDLE_REBORN_IN_SAFE_HOUSE);
   Close();
 }

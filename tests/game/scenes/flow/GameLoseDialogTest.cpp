@@ -10,6 +10,7 @@
 #include "game/framework/QFTextField.h"
 #include "engine/core/Time.h"
 #include "game/framework/QFTimeScale.h"
+#include "game/scenes/flow/GameFlowServices.h"
 #include "game/scenes/flow/GameLoseDialog.h"
 #include "game/scenes/flow/GamePlayerDiedHandler.h"
 #include "game/scenes/flow/GameScenLogicMediator.h"
@@ -34,6 +35,7 @@ class GameLoseDialogTest : public FlowTest {
   void SetUp() override {
     FlowTest::SetUp();
     mServicesWas = GameRunServices::Get();
+    mFlowServicesWas = GameFlowServices::Get();
     SetVideoReady(false);
     QuillframeFacade::MEDIATOR_HOLDER().Registor(std::make_unique<GamePlayerDiedHandler>());
     QuillframeFacade::MEDIATOR_HOLDER().Registor(std::make_unique<GameScenLogicMediator>());
@@ -45,6 +47,7 @@ class GameLoseDialogTest : public FlowTest {
   }
   void TearDown() override {
     GameRunServices::Install(mServicesWas);
+    GameFlowServices::Install(mFlowServicesWas);
     FlowTest::TearDown();
   }
 
@@ -80,6 +83,7 @@ class GameLoseDialogTest : public FlowTest {
   }
 
   GameRunServices mServicesWas;
+  GameFlowServices mFlowServicesWas;
 };
 
 TEST_F(GameLoseDialogTest, TheRebirthOfferFollowsRebirthsDaysVideoAndTheGmAccount) {
@@ -210,9 +214,10 @@ TEST_F(GameLoseDialogTest, AFreeRebirthRestoresThePlayerInTheSafeHouseAndIsSaved
   ASSERT_EQ(dialog->rebornType, GameLoseDialog::REBORN_TYPE_FREE);
   EXPECT_EQ(dialog->rebornBtnDescTF->text(), "free");
   dialog->rebornBtn->SimulateClick();
+  dialog->rebornBtn->SimulateClick();
   Frame();
   EXPECT_EQ(ActiveScene(), "MainScene");
-  EXPECT_EQ(Game().rebornTime, 1);
+  EXPECT_EQ(Game().rebornTime, 1) << "a second tap before the scene changes does nothing";
   EXPECT_TRUE(Game().isValidData);
   EXPECT_EQ(p.currentBlood, 180);
   EXPECT_EQ(p.currentEnergy, 150);
@@ -237,6 +242,35 @@ TEST_F(GameLoseDialogTest, WithoutASafeHouseARebirthReloadsTheLastBuilding) {
   EXPECT_EQ(ActiveScene(), "MainScene");
   EXPECT_EQ(Vo().mapVo->currentEnterBuildVo, building);
   EXPECT_EQ(Vo().mapVo->player.x, 3);
+}
+
+TEST_F(GameLoseDialogTest, ARewardedVideoRebornsOnceAndAnUnrewardedOneKeepsTheOffer) {
+  SetVideoReady(true);
+  std::function<void(bool)> finish;
+  int plays = 0;
+  GameFlowServices services;
+  services.playAD = [&](GameFlowServices::VideoFinish done) {
+    ++plays;
+    finish = std::move(done);
+  };
+  GameFlowServices::Install(services);
+  GameLoseDialog* dialog = Die();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->rebornType, GameLoseDialog::REBORN_TYPE_AD);
+  EXPECT_TRUE(Shown(dialog->videoIcon));
+  dialog->rebornBtn->SimulateClick();
+  finish(false);
+  Frame();
+  EXPECT_EQ(ActiveScene(), SCENE) << "closed early: the dialog stays";
+  EXPECT_EQ(Game().rebornTime, 0);
+  dialog->rebornBtn->SimulateClick();
+  auto rewarded = finish;
+  rewarded(true);
+  rewarded(true);
+  Frame();
+  EXPECT_EQ(plays, 2);
+  EXPECT_EQ(ActiveScene(), "MainScene");
+  EXPECT_EQ(Game().rebornTime, 1);
 }
 
 TEST_F(GameLoseDialogTest, TooFewDiamondsOpenTheShopOnItsDiamondTab) {
