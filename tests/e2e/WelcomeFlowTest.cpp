@@ -226,3 +226,26 @@ TEST_F(WelcomeFlowTest, AFailedConfigurationRequestHoldsTheChainUntilRetry) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> gFlyMessages;
+void OnFlyMessage(const std::string& text) { gFlyMessages.push_back(text); }
+
+TEST_F(WelcomeFlowTest, TwoSharesOnOneDayGiveOneBox) {
+  ASSERT_TRUE(EnterWelcome()) << mLog->Dump() << mServer.ErrorOutput();
+  gFlyMessages.clear();
+  QuillframeFacade::NOTIFY().AddListener(NotifyConfig::UICOMMON_SHOW_FLY_MSG, &OnFlyMessage);
+  const int boxes = App().boxNum;
+  QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::CALL_TO_HANDLE_SHARD_SUCCEED);
+  ASSERT_TRUE(StepUntil([boxes] { return App().boxNum == boxes + 1; }, CAP_SECONDS)) << mLog->Dump();
+  QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::CALL_TO_HANDLE_SHARD_SUCCEED);
+  StepFrames(30);
+  EXPECT_EQ(App().boxNum, boxes + 1);
+  EXPECT_EQ(gFlyMessages, (std::vector<std::string>{QuillframeFacade::I18N().GetText("FlyMsg_11"),
+                                                    QuillframeFacade::I18N().GetText("FlyMsg_12")}));
+  EXPECT_FALSE(AnyRetryOffered()) << mLog->Dump();
+  QuillframeFacade::NOTIFY().RemoveListener(NotifyConfig::UICOMMON_SHOW_FLY_MSG, &OnFlyMessage);
+}
+
+}  // namespace
