@@ -9,6 +9,7 @@
 #include "game/scenes/objects/SceneSafeHouseRoom.h"
 #include "game/scenes/objects/SceneTurnToSafehouseIcon.h"
 #include "game/data/records/GameRunServices.h"
+#include "game/scenes/flow/GameFlowServices.h"
 #include "tests/game/scenes/objects/SceneObjectTest.h"
 
 #include <functional>
@@ -190,7 +191,10 @@ TEST_F(SafeHouseTest, TheTelevisionOffersAVideoEveryThirdDayAndTheTapUsesTheOffe
   services.isHaveAD = [] { return true; };
   GameRunServices::Install(services);
   std::function<void(bool)> finish;
-  SafeHouseTVKid::SetAdPlayer([&](std::function<void(bool)> done) { finish = std::move(done); });
+  const GameFlowServices savedFlow = GameFlowServices::Get();
+  GameFlowServices flow = savedFlow;
+  flow.playAD = [&](GameFlowServices::VideoFinish done) { finish = std::move(done); };
+  GameFlowServices::Install(flow);
 
   struct Case {
     int day;
@@ -220,7 +224,7 @@ TEST_F(SafeHouseTest, TheTelevisionOffersAVideoEveryThirdDayAndTheTapUsesTheOffe
   ASSERT_TRUE(finish);
   finish(false);
   EXPECT_EQ(QFTimeScale::instance().GetPauseLockNum(), 0);
-  SafeHouseTVKid::SetAdPlayer({});
+  GameFlowServices::Install(savedFlow);
   GameRunServices::Install(saved);
 }
 
