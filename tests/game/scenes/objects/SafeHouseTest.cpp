@@ -10,14 +10,14 @@
 #include "game/scenes/objects/SceneTurnToSafehouseIcon.h"
 #include "game/data/records/GameRunServices.h"
 #include "game/scenes/flow/GameFlowServices.h"
+#include "game/scenes/flow/GameScenLogicMediator.h"
 #include "tests/game/scenes/objects/SceneObjectTest.h"
 
 #include <functional>
 
 namespace {
 
-// Stands in for the run-flow mediator's rule: the current building becomes
-// the safe house and the rooms are told.
+// The rooms are told when the safe house moves here.
 void MoveSafeHouseHere() {
   SceneActiveCreateStuffBasic::CurrentBuilding()->isSetAsSafeHouse = true;
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::BUILDING_VO_SAFE_HOUSE_CHANGE);
@@ -32,7 +32,11 @@ class SafeHouseTest : public SceneObjectTest {
 };
 
 TEST_F(SafeHouseTest, MovingTheSafeHouseShowsTheRoomsAfterInTheSameFrameAndPlaysItsMusic) {
-  QuillframeFacade::NOTIFY().AddListener(NotifyConfig::CALL_TO_MOVE_SAFE_HOUSE, &MoveSafeHouseHere);
+  GameScenLogicMediator mediator;  // the rule that moves the flag
+  mediator.RegisterEvent();
+  auto other = std::make_shared<BuildingVo>();
+  other->isSetAsSafeHouse = true;
+  VoManger::instance().mapVo->allBuildingVoList.push_back(other);
   eng::GameObject* room = Spawn("Prefab/Room/SafeWorkshop/Room_SafeWorkshop_2_A");
   ASSERT_NE(room, nullptr);
   room->GetComponent<SceneSafeHouseRoom>()->FirstTimeCreate();
@@ -55,6 +59,7 @@ TEST_F(SafeHouseTest, MovingTheSafeHouseShowsTheRoomsAfterInTheSameFrameAndPlays
   EXPECT_TRUE(shown("After"));
   ASSERT_EQ(music.size(), 1u);
   EXPECT_EQ(music[0], SoundManger::BG::InGameSafeHouse);
+  EXPECT_FALSE(other->isSetAsSafeHouse) << "one safe house";
 }
 
 TEST_F(SafeHouseTest, ARoomOfTheSafeHouseIsFurnishedFromTheStart) {
