@@ -8,6 +8,7 @@
 #include "engine/render/TextRenderer.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/QuillframeInitHelper.h"
+#include "game/scenes/generation/BuildingScenes.h"
 
 namespace {
 
@@ -46,4 +47,5 @@ void RegisterGameScenes() {
                            GlobalConfig::SCENE_FINISH, GlobalConfig::SCENE_VAULT, "MapScene"}) {
     eng::SceneManager::RegisterScene(name, BuildEmpty);
   }
+  RegisterBuildingScenes();
 }

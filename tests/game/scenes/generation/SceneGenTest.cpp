@@ -77,6 +77,7 @@ void SceneGenTest::SetUp() {
   std::filesystem::create_directories(mRoot / "Prefab" / "Building");
   std::filesystem::create_directory_symlink(BUILT / "Img", mRoot / "Img");
   std::filesystem::create_directory_symlink(BUILT / "Prefab" / "Room", mRoot / "Prefab" / "Room");
+  std::filesystem::create_directory_symlink(BUILT / "Prefab" / "Scene", mRoot / "Prefab" / "Scene");
   std::filesystem::create_symlink(BUILT / "Prefab" / "Building" / "RoomBlock.prefab",
                                   mRoot / "Prefab" / "Building" / "RoomBlock.prefab");
   WriteFile(mRoot / "Prefab" / "Building" / "DoorLeft.prefab", DOOR);
