@@ -84,6 +84,7 @@ void SceneGenTest::SetUp() {
   for (const MetaActorInfo& actor : MetaActorConfig::instance().actorList) {
     if (actor.ID.rfind("Z0", 0) == 0) WriteFile(mRoot / "Prefab" / "Actor" / "Zombie" / (actor.ID + ".prefab"), ZombiePrefab(actor.ID));
   }
+  WriteFile(mRoot / "Prefab" / "Actor" / "Player" / "PlayerCharacter_1.prefab", R"({"name": "Player", "tag": "GoodGuy"})");
   eng::Resources::SetRoot(mRoot);
 
   auto* camera = eng::GameObject::Create("Main Camera");

@@ -120,6 +120,34 @@ TEST_F(StreetAndEntryTest, EnteringTwiceGeneratesOnceThenRebuilds) {
   EXPECT_EQ(Building().allActiveCreateStuffList.size(), records) << "no new zombie budget spent";
 }
 
+TEST_F(StreetAndEntryTest, ThePlayerStandsAtTheStartAndTheCameraFollowsOutsideTheTutorial) {
+  VoManger::instance().gameVo->playerCharacterType = 1;
+  Building().metaBuildingType = "Street";
+  for (const auto type : {SceneInitLogic::SCENE_TYPE::STREET, SceneInitLogic::SCENE_TYPE::FINAL_FIGHT,
+                          SceneInitLogic::SCENE_TYPE::TUTORIAL}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    eng::GameObject* root = MakeStreetRoot();
+    eng::GameObject* start = eng::GameObject::Create("PlayerStart", &root->transform());
+    start->transform().SetPosition({-4.0f, 0.3f, 0.0f});
+    eng::CameraRig::main()->SetTargets({});
+    SceneInitLogic* entry = MakeEntry(root, type);
+    entry->playerStartPos = &start->transform();
+    entry->gameObject().SetActive(true);
+    eng::GameObject* player = eng::GameObject::Find("Player");
+    ASSERT_NE(player, nullptr) << mLog->Dump();
+    EXPECT_EQ(player->transform().position(), (eng::Vector3{-4.0f, 0.3f, 0.0f}));
+    const auto& targets = eng::CameraRig::main()->targets();
+    if (type == SceneInitLogic::SCENE_TYPE::TUTORIAL) {
+      EXPECT_TRUE(targets.empty());
+    } else {
+      ASSERT_EQ(targets.size(), 1u);
+      EXPECT_EQ(targets[0].transform.get(), &player->transform());
+    }
+    eng::DestroyImmediate(player);
+    eng::DestroyImmediate(root);
+  }
+}
+
 TEST_F(StreetAndEntryTest, TheEndOfTheSceneTakesTheDiscoveredRate) {
   const bool removed[] = {true, false, false};
   for (int i = 0; i < 3; ++i) {
