@@ -61,4 +61,32 @@ TEST_F(BuildingScreenshotTest, TwoBuildingKindsShowDrawnRooms) {
   }
 }
 
+TEST_F(BuildingScreenshotTest, AStreetShowsItsBackdrop) {
+  std::string error;
+  std::unique_ptr<eng::RenderDevice> device = eng::RenderDevice::CreateHeadless(1280, 720, &error);
+  ASSERT_NE(device, nullptr) << error;
+  eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(device.get());
+  struct Detach {
+    ~Detach() {
+      if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
+    }
+  } detach;
+  RegisterBuildingScenes();
+  Building().metaBuildingType = "Street";
+  eng::SceneManager::LoadScene("StreetScene");
+  Frame(2);
+  eng::GameObject* root = eng::GameObject::Find("StreetScene/SceneRoot/ActorRoot");
+  ASSERT_NE(root, nullptr);
+  EXPECT_GT(root->transform().childCount(), 0) << mLog->Dump();
+  eng::GameObject* cameraObject = eng::GameObject::FindWithTag("MainCamera");
+  cameraObject->GetComponent<eng::Camera>()->SetOrthographicSize(4.0f);
+  cameraObject->transform().SetPosition({10.0f, 3.2f, -10.0f});
+  Frame(2);
+  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "street.png";
+  ASSERT_TRUE(device->SaveScreenshot(file)) << mLog->Dump();
+  EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
+}
+
 }  // namespace
