@@ -205,11 +205,17 @@ TEST_F(SceneGeneratorFacadeTest, ARebuildPlacesTheSameObjectsAndDrawsNothing) {
   EXPECT_GT(before.size(), 15u);
   EXPECT_EQ(before.size(), Building().allActiveCreateStuffList.size());
 
-  // Leave: the map is saved and read back, the scene goes.
-  BuildingVo saved;
-  saved.FromJsonObject(Building().ToJsonObject());
+  // Leave: the map is saved and read back, the scene goes, the building is entered again.
+  MapVo& map = *VoManger::instance().mapVo;
+  map.maxTileX = 30;
+  map.maxTileY = 20;
+  map.allBuildingVoList.push_back(map.currentEnterBuildVo);
+  auto readBack = std::make_shared<MapVo>();
+  readBack->FromJsonObject(map.ToJsonObject());
+  ASSERT_EQ(readBack->allBuildingVoList.size(), 1u);
+  readBack->currentEnterBuildVo = readBack->allBuildingVoList[0];
   eng::DestroyImmediate(root);
-  *VoManger::instance().mapVo->currentEnterBuildVo = std::move(saved);
+  VoManger::instance().mapVo = readBack;
 
   eng::Random::SetSource(std::make_unique<NoDrawSource>());
   root = MakeSceneRoot();
