@@ -12,6 +12,7 @@
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/QuillframeInitHelper.h"
 #include "game/scenes/flow/AndroidExitHandler.h"
+#include "game/scenes/generation/BuildingScenes.h"
 
 namespace {
 
@@ -71,4 +72,5 @@ void RegisterGameScenes() {
                            "MapScene"}) {
     eng::SceneManager::RegisterScene(name, BuildEmpty);
   }
+  RegisterBuildingScenes();
 }
