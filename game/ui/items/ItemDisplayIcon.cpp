@@ -35,10 +35,12 @@ void ItemDisplayIcon::OnClickPopCanNotUseItemInfoDialog() {
 }
 
 void ItemDisplayIcon::ReadFields(const eng::PrefabFields& fields) {
+  isClickShowInfo = fields.GetBool("isClickShowInfo", isClickShowInfo);
   if (fields.Has("Icon")) Icon = fields.FindComponent<eng::Image>("Icon", "Image");
 }
 
 void ItemDisplayIcon::Awake() {
+  if (!isClickShowInfo) return;
   DialogUtils::BindButton(gameObject().GetComponent<eng::Button>(), *this,
                           &ItemDisplayIcon::OnClickPopCanNotUseItemInfoDialog);
 }

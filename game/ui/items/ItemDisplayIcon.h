@@ -9,11 +9,12 @@ namespace eng {
 class Image;
 }
 
-// A plain item picture (the possible finds of a building). A tap (the Button
-// on the same object, when there is one) explains the item.
+// A plain item picture (the possible finds of a building). With
+// isClickShowInfo a tap (the Button on the same object) explains the item.
 class ItemDisplayIcon : public eng::Component {
  public:
-  // Template setting: "Icon" (the picture).
+  // Template settings: "Icon" (the picture), "isClickShowInfo".
+  bool isClickShowInfo = false;
   eng::Handle<eng::Image> Icon;
 
   // An empty id hides the whole widget; otherwise shows "Img/Item/" + id at native size.

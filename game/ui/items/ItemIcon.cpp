@@ -85,6 +85,7 @@ void ItemIcon::OnClickPopCanNotUseItemInfoDialog() {
 }
 
 void ItemIcon::ReadFields(const eng::PrefabFields& fields) {
+  isClickShowInfo = fields.GetBool("isClickShowInfo", isClickShowInfo);
   if (fields.Has("icon")) icon = fields.FindComponent<eng::Image>("icon", "Image");
   if (fields.Has("label")) label = fields.FindComponent<QFTextField>("label", "QFTextField");
   if (fields.Has("symbolPlus")) symbolPlus = fields.FindObject("symbolPlus");
@@ -92,6 +93,7 @@ void ItemIcon::ReadFields(const eng::PrefabFields& fields) {
 }
 
 void ItemIcon::Awake() {
+  if (!isClickShowInfo) return;
   DialogUtils::BindButton(gameObject().GetComponent<eng::Button>(), *this, &ItemIcon::OnClickPopCanNotUseItemInfoDialog);
 }
 

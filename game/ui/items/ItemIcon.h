@@ -15,13 +15,15 @@ class QFTextField;
 
 // An item picture with a count label and a plus sign for an empty slot. The
 // Display* modes take the icon first and do nothing for a null icon. A tap
-// (the Button on the same object, when there is one) explains the item.
+// (the Button on the same object, with isClickShowInfo) explains the item.
 class ItemIcon : public eng::Component {
  public:
   static constexpr const char* ICON_PATH = "Img/Item/";
 
   // Template settings: "icon" (the picture), "label" (a QFTextField),
-  // "symbolPlus" (shown for an empty slot), "bg" (the frame).
+  // "symbolPlus" (shown for an empty slot), "bg" (the frame),
+  // "isClickShowInfo" (a tap on the object's Button explains the item).
+  bool isClickShowInfo = false;
   eng::Handle<eng::Image> icon;
   eng::Handle<QFTextField> label;
   eng::Handle<eng::GameObject> symbolPlus;
