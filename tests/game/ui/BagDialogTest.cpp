@@ -246,15 +246,14 @@ TEST_F(InventoryUiTest, AMessageBoxCancelRunsNoStaleActionAndAConfirmThatOpensTh
   int ran = 0;
   Manager().PopDialog(DialogConfig::PREFAB_COMMON_MSG_DIALOG, std::string("Quit?"), Action([&] { ++ran; }),
                       Action([&] { ++ran; }));
+  ASSERT_TRUE(Manager().ReBack()) << "the back key closes it without an action";
   auto* box = dynamic_cast<CommonMsgDialog*>(
       Manager().PopDialog(DialogConfig::PREFAB_COMMON_MSG_DIALOG, std::string("Sure?"), Action([&] { ++ran; })));
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(QFTimeScale::instance().GetPauseLockNum(), 2) << "one per open, also of a shown box";
+  EXPECT_EQ(QFTimeScale::instance().GetPauseLockNum(), 1);
   ASSERT_TRUE(Click(*box, "CancelBtn"));
   EXPECT_EQ(ran, 0);
   EXPECT_FALSE(IsShown(box));
-  // The pause of the first open stays with its box, closed above: the second close took one.
-  QFTimeScale::instance().Resume();
   EXPECT_EQ(QFTimeScale::instance().GetPauseLockNum(), 0);
 
   box = dynamic_cast<CommonMsgDialog*>(Manager().PopDialog(

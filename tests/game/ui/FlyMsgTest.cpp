@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -187,6 +188,30 @@ TEST_F(UiDialogTest, PropertyDropArrowStaysUpWhileFallingAndGoesDownOneAndAHalfS
   EXPECT_TRUE(arrow.isShow);
   arrow.Check(97, 5.6f);
   EXPECT_FALSE(arrow.isShow) << "a rise never shows it; 1.6 s after the last fall";
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped screen layer carries the message manager, the bars and the blocker, ready to listen.
+TEST_F(UiDialogTest, TheShippedScreenLayerShowsMessagesAndBlocksTouches) {
+  auto prefab = QuillframeFacade::RES().GetRes<eng::Prefab>("Prefab/UI/GUIScreenLayer");
+  ASSERT_NE(prefab, nullptr) << mLog->Dump();
+  eng::GameObject* layer = eng::Instantiate(*prefab, Manager().GetDialogRootTrans());
+  ASSERT_NE(layer, nullptr);
+  StepFrames(1);
+  auto* blocker = layer->GetComponentInChildren<GUITouchDisable>();
+  ASSERT_NE(blocker, nullptr);
+  EXPECT_FALSE(blocker->isBlocking());
+  QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::UICOMMON_SHOW_FLY_MSG, std::string("Got Bread x1"));
+  QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::GUI_DISABLE_TOUCH);
+  EXPECT_TRUE(blocker->isBlocking());
+  StepSeconds(0.1);
+  const auto msgs = layer->GetComponentsInChildren<GUIFlyMsg>();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_TRUE(msgs[0]->isVisible());
+  EXPECT_EQ(mLog->Count(eng::LogType::Error), 0) << mLog->Dump();
 }
 
 }  // namespace
