@@ -51,8 +51,7 @@ void BagDialogMediator::ChangeWearItem(int wearType, int index, const ItemPtr& v
       if (index >= PlayerVo::USEABLE_SLOT_NUM) return;
       DoWearItem(player->useableItemList, index, vo);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -24,7 +24,8 @@ int UnitWeight(const ItemVo& vo) {
 
 void ItemSwitchDialogMediator::RegisterEvent() {
   QFNotification& bus = QuillframeFacade::NOTIFY();
-  bus.AddListener(NotifyConfig::SWITCH_ITEM_DIALOG_CLICK_BAG_ITEM, this, &ItemSwitchDialogMediator::OnReceiveClickBagItem);
+  bus.AddListener(NotifyConfig::SWITCH_ITEM_DIALOG_CLICK_BAG_ITEM, this,
+                  &ItemSwitchDialogMediator::OnReceiveClickBagItem);
   bus.AddListener(NotifyConfig::SWITCH_ITEM_DIALOG_CLICK_SEARCH_CHEST_ITEM, this,
                   &ItemSwitchDialogMediator::OnReceiveClickSearchChestItem);
   bus.AddListener(NotifyConfig::SWITCH_ITEM_DIALOG_CLICK_PICKUP_ALL_BTN, this,
@@ -91,8 +92,7 @@ bool ItemSwitchDialogMediator::TryToMoveItemFromChestToBag(const ChestPtr& chest
   const int free = std::max(0, player->property.maxWeight - player->GetBagItemTotalWeight());
   if (free == 0) return false;
   const int weight = UnitWeight(*vo);
-  int n = weight <= 0 ? vo->num
-                      : static_cast<int>(std::floor(static_cast<double>(free) / static_cast<double>(weight)));
+  int n = weight <= 0 ? vo->num : static_cast<int>(std::floor(static_cast<double>(free) / static_cast<double>(weight)));
   n = std::min(n, vo->num);
   if (n <= 0) return false;
   player->AddItemVoNumInBag(vo->metaID, n, vo->durability);

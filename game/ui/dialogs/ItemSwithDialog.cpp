@@ -51,9 +51,11 @@ void ItemSwithDialog::OnShow(const std::any& a1) {
     // real time since the open pauses game time.
     eng::Log::Error("SearchChestDialog: no chest with UID \"" + uid + "\" in the current building; closing");
     eng::Handle<ItemSwithDialog> self(this);
-    Invoke([self] {
-      if (ItemSwithDialog* dialog = self.get()) dialog->Close();
-    }, 0.0f, eng::TimeBase::Realtime);
+    Invoke(
+        [self] {
+          if (ItemSwithDialog* dialog = self.get()) dialog->Close();
+        },
+        0.0f, eng::TimeBase::Realtime);
     return;
   }
   Listen();

@@ -34,7 +34,8 @@ std::string ChosenSkill() {
 
 void PlayerBagDialog::Initialize() {
   mAnimation.Initialize(*this);
-  mBagList = AddSubComponent(std::make_unique<PlayerBagListCp>(PREFAB_BAG_LIST_CELL_RENDER, inventoryPanelListContentRoot));
+  mBagList =
+      AddSubComponent(std::make_unique<PlayerBagListCp>(PREFAB_BAG_LIST_CELL_RENDER, inventoryPanelListContentRoot));
   mSwithWearPanelCp = AddSubComponent(std::make_unique<PlayerBagSwithWearPanelCp>());
   AddSubComponent(std::make_unique<PlayerHealthTipsCp>(playerStatusTipsTF));
   AddSubComponent(std::make_unique<BagWeightTFCp>(bagWeightNumTF));

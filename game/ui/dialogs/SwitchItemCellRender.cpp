@@ -15,8 +15,7 @@ void SwitchItemCellRender::OnClickCellRender() {
     case TYPE::SEARCH_CHEST:
       QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::SWITCH_ITEM_DIALOG_CLICK_SEARCH_CHEST_ITEM, vo, chestVo);
       return;
-    case TYPE::SAFE_HOUSE_CHEST:
-      return;
+    case TYPE::SAFE_HOUSE_CHEST: return;
   }
 }
 

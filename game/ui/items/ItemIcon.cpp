@@ -94,7 +94,8 @@ void ItemIcon::ReadFields(const eng::PrefabFields& fields) {
 
 void ItemIcon::Awake() {
   if (!isClickShowInfo) return;
-  DialogUtils::BindButton(gameObject().GetComponent<eng::Button>(), *this, &ItemIcon::OnClickPopCanNotUseItemInfoDialog);
+  DialogUtils::BindButton(gameObject().GetComponent<eng::Button>(), *this,
+                          &ItemIcon::OnClickPopCanNotUseItemInfoDialog);
 }
 
 void ItemIcon::ShowLabel(bool shown) {

@@ -15,7 +15,8 @@ ItemListCpBasic::ItemListCpBasic(std::shared_ptr<eng::Prefab> cellRenderPrefab, 
     : CellRenderPrefab(std::move(cellRenderPrefab)), listRootGo(listRoot) {}
 
 void ItemListCpBasic::Refresh() {
-  if (!mAllItemCellRenderList) mAllItemCellRenderList = std::make_unique<std::vector<eng::Handle<ItemCellRenderBasic>>>();
+  if (!mAllItemCellRenderList)
+    mAllItemCellRenderList = std::make_unique<std::vector<eng::Handle<ItemCellRenderBasic>>>();
   RecyleOldCellRender();
   for (const auto& vo : GetSourceItemVoList()) DoPushCellRenderByVo(vo);
   SortCellRender();
@@ -80,8 +81,7 @@ void ItemListCpBasic::SortCellRender() {
   if (!mAllItemCellRenderList) return;
   auto& cells = *mAllItemCellRenderList;
   std::erase_if(cells, [](const auto& cell) { return !cell; });
-  std::stable_sort(cells.begin(), cells.end(),
-                   [](const auto& a, const auto& b) { return CompareCells(*a, *b) < 0; });
+  std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return CompareCells(*a, *b) < 0; });
   for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->transform().SetSiblingIndex(static_cast<int>(i));
 }
 

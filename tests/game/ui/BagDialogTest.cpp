@@ -117,7 +117,8 @@ std::ostream& operator<<(std::ostream& out, const OfferCase& c) { return out << 
 class SlotOffers : public BagDialogTest, public ::testing::WithParamInterface<OfferCase> {};
 
 TEST_P(SlotOffers, OnlyUnwornItemsOfTheSlotsKind) {
-  for (const char* id : {"Item2001", "Item2011", "Item2021", "Item4001", "Item3001", "Item5001", "Item1001"}) PutInBag(id, 1);
+  for (const char* id : {"Item2001", "Item2011", "Item2021", "Item4001", "Item3001", "Item5001", "Item1001"})
+    PutInBag(id, 1);
   ItemPtr wornElsewhere = PutInBag("Item4002", 1);
   BagDialogMediator::ChangeWearItem(static_cast<int>(MetaItem::ITEM_WEAR_TYPE::WEAPON), 2, wornElsewhere);
   PlayerBagDialog* bag = OpenBag();
@@ -196,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(Table, InfoButtons,
                                            ButtonsCase{"Item4001", false, false, true, false, false},
                                            ButtonsCase{"Item5001", false, false, true, false, true},
                                            ButtonsCase{"Item5001", true, false, false, true, true}),
-                         [](const auto& info) { return std::string(info.param.item) + (info.param.worn ? "Worn" : ""); });
+                         [](const auto& info) {
+                           return std::string(info.param.item) + (info.param.worn ? "Worn" : "");
+                         });
 
 TEST_F(InventoryUiTest, UsingTheLastUnitOfAFoodRemovesItAndClosesTheInfo) {
   player().property.currentHungry = 10;
@@ -256,9 +259,9 @@ TEST_F(InventoryUiTest, AMessageBoxCancelRunsNoStaleActionAndAConfirmThatOpensTh
   EXPECT_FALSE(IsShown(box));
   EXPECT_EQ(QFTimeScale::instance().GetPauseLockNum(), 0);
 
-  box = dynamic_cast<CommonMsgDialog*>(Manager().PopDialog(
-      DialogConfig::PREFAB_COMMON_MSG_DIALOG, std::string("Open the bag?"),
-      Action([] { QFDialogManger::instance()->PopDialog(DialogConfig::PREFAB_BAG_DIALOG); })));
+  box = dynamic_cast<CommonMsgDialog*>(
+      Manager().PopDialog(DialogConfig::PREFAB_COMMON_MSG_DIALOG, std::string("Open the bag?"),
+                          Action([] { QFDialogManger::instance()->PopDialog(DialogConfig::PREFAB_BAG_DIALOG); })));
   ASSERT_TRUE(Click(*box, "OkBtn"));
   EXPECT_FALSE(IsShown(box));
   EXPECT_NE(FindShown(DialogConfig::PREFAB_BAG_DIALOG), nullptr);

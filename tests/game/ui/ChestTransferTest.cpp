@@ -187,8 +187,9 @@ TEST_F(ChestTransferTest, TransferThroughTheDialogCloseAndReload) {
   StepFrames(1);
   FindShown(DialogConfig::PREFAB_SEARCH_CHEST_DIALOG)->Close();
   EXPECT_EQ(bus.Count("m67"), 1);
-  EXPECT_EQ(std::count_if(bus.seen().begin(), bus.seen().end(), [](const std::string& s) { return s.starts_with("m6:"); }),
-            0) << "the extra gain is paid once";
+  EXPECT_EQ(
+      std::count_if(bus.seen().begin(), bus.seen().end(), [](const std::string& s) { return s.starts_with("m6:"); }), 0)
+      << "the extra gain is paid once";
   EXPECT_EQ(QFTimeScale::instance().GetPauseLockNum(), 0);
 
   const Contents bagBefore = Of(player().bagList);

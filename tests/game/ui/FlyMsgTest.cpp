@@ -45,8 +45,12 @@ class FlyMsgTest : public UiDialogTest {
     StepFrames(1, DT);  // the manager starts and listens
   }
   std::vector<GUIFlyMsg*> Messages() const { return mManager->gameObject().GetComponentsInChildren<GUIFlyMsg>(true); }
-  static void Common(const std::string& text) { QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::UICOMMON_SHOW_FLY_MSG, text); }
-  static void Error(const std::string& text) { QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::UICOMMON_SHOW_ERROR_MSG, text); }
+  static void Common(const std::string& text) {
+    QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::UICOMMON_SHOW_FLY_MSG, text);
+  }
+  static void Error(const std::string& text) {
+    QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::UICOMMON_SHOW_ERROR_MSG, text);
+  }
 
   GUIFlyMsgManger* mManager = nullptr;
 };
@@ -107,7 +111,8 @@ TEST_F(FlyMsgTest, MessagesUnderADialogShowAtOnceButStillPushTheQueue) {
 TEST_F(FlyMsgTest, AMessageWithItsOwnDelayKeepsItEvenWhilePaused) {
   const float before = mManager->minFlyTime();
   QFTimeScale::instance().Pause();
-  QuillframeFacade::NOTIFY().Broadcast<std::string, float>(NotifyConfig::UICOMMON_SHOW_FLY_MSG_WITH_DELAY, "later", 1.2f);
+  QuillframeFacade::NOTIFY().Broadcast<std::string, float>(NotifyConfig::UICOMMON_SHOW_FLY_MSG_WITH_DELAY, "later",
+                                                           1.2f);
   const auto msgs = Messages();
   ASSERT_EQ(msgs.size(), 1u);
   StepSeconds(1.0);

@@ -55,7 +55,8 @@ class InventoryScreenshots : public InventoryUiTest, public ::testing::WithParam
 
     const std::string language = GetParam();
     if (language == GlobalConfig::I18N_ZH) {
-      std::ifstream in(std::filesystem::path(ZS_BINARY_DIR) / "content" / "bundles" / "gameconfigs" / "I18N_ZH_CN.json");
+      std::ifstream in(std::filesystem::path(ZS_BINARY_DIR) / "content" / "bundles" / "gameconfigs" /
+                       "I18N_ZH_CN.json");
       const nlohmann::json json = nlohmann::json::parse(in);
       QFI18NManger::TextTable table;
       for (const auto& [key, text] : json.at("I18N").items()) table[key] = text.get<std::string>();
@@ -89,7 +90,8 @@ class InventoryScreenshots : public InventoryUiTest, public ::testing::WithParam
     auto building = std::make_shared<BuildingVo>();
     auto chest = std::make_shared<ChestVo>();
     chest->UID = "shot";
-    for (auto [id, n] : {std::pair{"Item1007", 2}, {"Item5021", 3}, {"Item4002", 1}, {"Item1011", 1}, {"Item5011", 4}}) {
+    for (auto [id, n] :
+         {std::pair{"Item1007", 2}, {"Item5021", 3}, {"Item4002", 1}, {"Item1011", 1}, {"Item5011", 4}}) {
       auto vo = NewStack(id, n);
       chest->itemVoList.push_back(vo);
     }

@@ -35,9 +35,12 @@ std::filesystem::path ShippedTable(const std::string& name) {
 }
 
 constexpr const char* PLAIN_EVENTS[] = {
-    NotifyConfig::PLAYER_VO_WEAR_ITEM_LIST_CHANGE, NotifyConfig::PLAYER_VO_USE_WEAPON_CHANGE,
-    NotifyConfig::PLAYER_VO_PROPERTY_CHANGE,       NotifyConfig::PLAYER_VO_BAG_LIST_CHANGE,
-    NotifyConfig::CHEST_VO_CHANGE,                 NotifyConfig::CHEST_DIALOG_CLOSE,
+    NotifyConfig::PLAYER_VO_WEAR_ITEM_LIST_CHANGE,
+    NotifyConfig::PLAYER_VO_USE_WEAPON_CHANGE,
+    NotifyConfig::PLAYER_VO_PROPERTY_CHANGE,
+    NotifyConfig::PLAYER_VO_BAG_LIST_CHANGE,
+    NotifyConfig::CHEST_VO_CHANGE,
+    NotifyConfig::CHEST_DIALOG_CLOSE,
 };
 
 }  // namespace

@@ -53,7 +53,8 @@ class ItemListTest : public InventoryUiTest {
   };
   std::vector<Shown> Cells() const {
     std::vector<Shown> out;
-    for (ItemCellRenderBasic* cell : mList->GetCells()) out.push_back({cell->metaID, cell->num, cell->isWear, cell->vo.get()});
+    for (ItemCellRenderBasic* cell : mList->GetCells())
+      out.push_back({cell->metaID, cell->num, cell->isWear, cell->vo.get()});
     return out;
   }
   eng::GameObject* mRoot = nullptr;
@@ -82,10 +83,10 @@ TEST_F(ItemListTest, ARecordOfTwentyFiveWithStackTenListsAsTenTenFive) {
 }
 
 TEST_F(ItemListTest, WornFirstThenHigherSortOrderThenLargerCount) {
-  ItemPtr wood = NewStack("Item1001", 3);     // sort order 120
-  ItemPtr beans = NewStack("Item5001", 12);   // 710
-  ItemPtr rocket = NewStack("Item1018", 1);   // 545
-  ItemPtr empty = NewStack("Item1003", 0);    // no cell
+  ItemPtr wood = NewStack("Item1001", 3);       // sort order 120
+  ItemPtr beans = NewStack("Item5001", 12);     // 710
+  ItemPtr rocket = NewStack("Item1018", 1);     // 545
+  ItemPtr empty = NewStack("Item1003", 0);      // no cell
   ItemPtr wornWood = NewStack("Item1001", 15);  // stack 20
   wornWood->SetIsWear(true);
   mList->records = {wood, beans, rocket, empty, wornWood};
@@ -209,12 +210,10 @@ class DurableColour : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(DurableColour, FollowsTheFill) { EXPECT_EQ(DurableProgress::ColorOf(GetParam().fill), GetParam().color); }
 
-INSTANTIATE_TEST_SUITE_P(Table, DurableColour,
-                         ::testing::Values(FillCase{0.0f, DurableProgress::RED_COLOR},
-                                           FillCase{0.3f, DurableProgress::RED_COLOR},
-                                           FillCase{0.31f, DurableProgress::YELLOW_COLOR},
-                                           FillCase{0.5f, DurableProgress::YELLOW_COLOR},
-                                           FillCase{0.51f, DurableProgress::GREEN_COLOR},
-                                           FillCase{1.0f, DurableProgress::GREEN_COLOR}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DurableColour,
+    ::testing::Values(FillCase{0.0f, DurableProgress::RED_COLOR}, FillCase{0.3f, DurableProgress::RED_COLOR},
+                      FillCase{0.31f, DurableProgress::YELLOW_COLOR}, FillCase{0.5f, DurableProgress::YELLOW_COLOR},
+                      FillCase{0.51f, DurableProgress::GREEN_COLOR}, FillCase{1.0f, DurableProgress::GREEN_COLOR}));
 
 }  // namespace
