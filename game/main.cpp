@@ -16,6 +16,8 @@
 #include "game/scenes/flow/FlowComponents.h"
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/fx/SceneFxComponents.h"
+#include "game/scenes/generation/SceneGenComponents.h"
+#include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
 
 #include <cstdint>
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
   RegisterSoundComponents();
   RegisterSceneFxComponents();
   RegisterFlowComponents();
+  RegisterSceneGenComponents();
+  RegisterSceneObjectComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();
