@@ -9,11 +9,15 @@
 #include "game/platform/GoogleLoginManger.h"
 #include "game/platform/IADFacade.h"
 #include "game/worldmap/GenerateMapVoHelper.h"
+#include "game/worldmap/WorldMapServices.h"
 
 void InstallGamePlatformServices() {
   GameLoginLogic::SetDefaultSignInStarter([](GameLoginLogic::LoginReplyHandler onReply) {
     GoogleLoginManger::instance().Login(std::move(onReply));
   });
+  WorldMapServices worldMap;
+  worldMap.initializeAdverts = [] { IADFacade::instance().Initialize(); };
+  WorldMapServices::Install(std::move(worldMap));
   InstallGameRunServices();
 }
 

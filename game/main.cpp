@@ -16,6 +16,8 @@
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/fx/SceneFxComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
+#include "game/worldmap/MapScene.h"
+#include "game/worldmap/WorldMapComponents.h"
 
 #include <cstdint>
 #include <iostream>
@@ -58,12 +60,14 @@ int main(int argc, char** argv) {
   RegisterGameDialogComponents();
   RegisterSoundComponents();
   RegisterSceneFxComponents();
+  RegisterWorldMapComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();
 
   return eng::AppRunner::Run(*options, [] {
     RegisterGameScenes();
+    MapScene::Register();
     eng::SceneManager::LoadScene(GlobalConfig::SCENE_WELCOME);
   });
 }

@@ -43,7 +43,7 @@ void RegisterGameScenes() {
   eng::SceneManager::RegisterScene(GlobalConfig::SCENE_WELCOME, BuildWelcome);
   for (const char* name : {GlobalConfig::SCENE_CG, GlobalConfig::SCENE_LOADING, GlobalConfig::SCENE_TUTORIAL,
                            GlobalConfig::SCENE_MAIN, GlobalConfig::SCENE_STREET, GlobalConfig::SCENE_AIRPORT,
-                           GlobalConfig::SCENE_FINISH, GlobalConfig::SCENE_VAULT, "MapScene"}) {
+                           GlobalConfig::SCENE_FINISH, GlobalConfig::SCENE_VAULT}) {
     eng::SceneManager::RegisterScene(name, BuildEmpty);
   }
 }
