@@ -53,7 +53,9 @@ void BuildCamera() {
   auto* camera = cameraObject->AddComponent<eng::Camera>();
   camera->SetOrthographicSize(MapScene::ORTHOGRAPHIC_SIZE);
   camera->SetBackgroundColor(MAP_BACKGROUND);
-  cameraObject->AddComponent<eng::CameraRig>();
+  auto* rig = cameraObject->AddComponent<eng::CameraRig>();
+  rig->SetBounds({0.0f, 0.0f, GlobalConfig::BIG_MAP_TILE_MAX_NUM_X * GlobalConfig::BIG_MAP_TILE_WIDTH,
+                  GlobalConfig::BIG_MAP_TILE_MAX_NUM_Y * GlobalConfig::BIG_MAP_TILE_HEIGHT});
 }
 
 void BuildGround(eng::Transform& root) {
