@@ -16,6 +16,7 @@
 #include "game/data/records/GameVo.h"
 #include "game/data/records/MapVo.h"
 #include "game/data/records/VoManger.h"
+#include "game/framework/QFDialogBasic.h"
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QFI18NManger.h"
 #include "game/framework/QuillframeFacade.h"
@@ -106,6 +107,16 @@ class MapScreenshotTest : public MapSceneTest {
     eng::Runtime::instance().Step(0.5);
     eng::Runtime::instance().Step(0.5);
     Shot("worldmap-dialog-" + suffix);
+    // The encounter and chase dialogs (closing them would leave the scene).
+    QFDialogManger::instance()->GetShowDialogStack().back()->Close();
+    QFDialogManger::instance()->PopDialog("StartStreetFightDialog", manager);
+    eng::Runtime::instance().Step(0.5);
+    eng::Runtime::instance().Step(0.5);
+    Shot("worldmap-street-" + suffix);
+    QFDialogManger::instance()->PopDialog("BossChaseOnDialog", manager);
+    eng::Runtime::instance().Step(0.5);
+    eng::Runtime::instance().Step(0.5);
+    Shot("worldmap-chase-" + suffix);
     EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
     EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "no image")) << mLog->Dump();
   }
