@@ -16,6 +16,7 @@
 #include "game/worldmap/BigMapBoss.h"
 #include "game/worldmap/BigMapBossShowTime.h"
 #include "game/worldmap/BigMapLogicManger.h"
+#include "game/worldmap/BigMapSceneBossInitHelper.h"
 #include "tests/game/worldmap/MapSceneTest.h"
 #include "tests/support/ScriptedRandom.h"
 
@@ -180,4 +181,32 @@ TEST_F(MapSceneTest, BossesDueTogetherPlayOneIntroduction) {
   EXPECT_NE(FindBoss(manager, "B007"), nullptr);
   for (const auto& vo : VoManger::instance().mapVo->bossList) EXPECT_TRUE(vo->isPlayedShowTimeCG) << vo->metaID;
   EXPECT_EQ(mRandom->pendingInts(), 0u);
+}
+
+TEST_F(MapSceneTest, ABossThatCannotStepSpendsItsRoundLoggingOncePerStepAndFinishes) {
+  SetDay(7);
+  auto record = AddBossRecord("B005", 5, 5, 500);
+  BigMapLogicManger& manager = OpenMap();
+  BigMapBoss* boss = FindBoss(manager, "B005");
+  ASSERT_NE(boss, nullptr);
+  record->bossRemainSleepRoundNum = 0;
+  mLog->Clear();
+  boss->StartRoundLogic(4);
+  int logged = 0;
+  for (const auto& line : mLog->lines()) logged += line.text == "BigMap Boss can't find path should not happen" ? 1 : 0;
+  EXPECT_EQ(logged, 4);
+  EXPECT_EQ(boss->remainMoveRound(), 0);
+  EXPECT_EQ(manager.finishedActorNum(), 1) << "it reported the end of its round";
+  EXPECT_EQ(boss->GetActorPos(), QFIntVector2(5, 5));
+}
+
+TEST_F(MapSceneTest, AMapWithoutTilesGetsItsBossAtTheOriginWithALoggedError) {
+  VoManger::instance().mapVo->maxTileX = 0;
+  VoManger::instance().mapVo->maxTileY = 0;
+  const auto vo = BigMapSceneBossInitHelper::GetOrCreateBossVo("B005");  // no draw: none is queued
+  ASSERT_NE(vo, nullptr);
+  EXPECT_EQ(vo->x, 0);
+  EXPECT_EQ(vo->y, 0);
+  EXPECT_TRUE(mLog->Contains(eng::LogType::Error, "no tiles to put boss B005 on")) << mLog->Dump();
+  EXPECT_EQ(BigMapSceneBossInitHelper::GetOrCreateBossVo("B005"), vo) << "made once";
 }

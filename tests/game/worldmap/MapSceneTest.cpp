@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessReset.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/GestureEvent.h"
@@ -80,6 +81,7 @@ void MapSceneTest::SetUp() {
   RegisterFrameworkComponents();
   RegisterWorldMapComponents();
   eng::Resources::SetRoot(BuildContent() / "Resources");
+  eng::Random::InitState(1);  // the pools shuffle as they load
   const auto error = MetaConfigLoader::LoadAll(MetaConfigLoader::FromFolder(BuildContent() / "bundles" / "gameconfigs"),
                                                QuillframeFacade::I18N());
   ASSERT_FALSE(error) << *error;

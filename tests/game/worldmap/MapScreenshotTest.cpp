@@ -48,18 +48,23 @@ class MapScreenshotTest : public MapSceneTest {
     mDevice.reset();
   }
 
-  // A generated map (fixed seed) on day 7 with the Brute two tiles from the player.
+  // A generated map (fixed seed) on day 7 with the Brute four steps from the player.
   void MakeRun(const std::string& language) {
     eng::Random::ResetSource();
-    eng::Random::InitState(7);
     VoManger& data = VoManger::instance();
-    data.mapVo = std::make_shared<MapVo>(GenerateMapVoHelper().GenerateMapVo(GlobalConfig::BIG_MAP_GROUP_NUM_X,
-                                                                              GlobalConfig::BIG_MAP_GROUP_NUM_Y));
+    // The first seed from 7 on whose start lies well inside the map, so the view is not at an edge.
+    for (uint32_t seed = 7; seed < 40; ++seed) {
+      eng::Random::InitState(seed);
+      data.mapVo = std::make_shared<MapVo>(GenerateMapVoHelper().GenerateMapVo(GlobalConfig::BIG_MAP_GROUP_NUM_X,
+                                                                                GlobalConfig::BIG_MAP_GROUP_NUM_Y));
+      const auto& at = data.mapVo->player;
+      if (at.x >= 8 && at.x <= 21 && at.y >= 5 && at.y <= 14) break;
+    }
     for (int dx = -3; dx <= 3; ++dx) ClearFogAround(data.mapVo->player.x + dx, data.mapVo->player.y);
     auto boss = std::make_shared<BigMapActorVo>();
     boss->metaID = "B005";
-    boss->x = std::min(data.mapVo->player.x + 4, GlobalConfig::BIG_MAP_TILE_MAX_NUM_X - 1);
-    boss->y = std::min(data.mapVo->player.y + 2, GlobalConfig::BIG_MAP_TILE_MAX_NUM_Y - 1);
+    boss->x = std::max(data.mapVo->player.x - 4, 0);
+    boss->y = std::max(data.mapVo->player.y - 2, 0);
     boss->bossVo->blood = 900;
     boss->bossVo->prefabID = "B005";
     data.mapVo->bossList.push_back(boss);
