@@ -13,6 +13,7 @@
 #include "game/net/NetComponents.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/scenes/flow/GameLayers.h"
+#include "game/scenes/flow/FlowComponents.h"
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/fx/SceneFxComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   RegisterGameDialogComponents();
   RegisterSoundComponents();
   RegisterSceneFxComponents();
+  RegisterFlowComponents();
   RegisterWorldMapComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
