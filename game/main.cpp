@@ -19,6 +19,8 @@
 #include "game/scenes/generation/SceneGenComponents.h"
 #include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
+#include "game/worldmap/MapScene.h"
+#include "game/worldmap/WorldMapComponents.h"
 
 #include <cstdint>
 #include <iostream>
@@ -64,12 +66,14 @@ int main(int argc, char** argv) {
   RegisterFlowComponents();
   RegisterSceneGenComponents();
   RegisterSceneObjectComponents();
+  RegisterWorldMapComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();
 
   return eng::AppRunner::Run(*options, [] {
     RegisterGameScenes();
+    MapScene::Register();
     eng::SceneManager::LoadScene(GlobalConfig::SCENE_WELCOME);
   });
 }

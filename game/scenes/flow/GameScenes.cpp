@@ -68,8 +68,7 @@ void RegisterGameScenes() {
   eng::SceneManager::RegisterScene(GlobalConfig::SCENE_LOADING, BuildLoading);
   // No film yet: without a "StartCGScene" a new player goes where the film leads.
   for (const char* name : {GlobalConfig::SCENE_TUTORIAL, GlobalConfig::SCENE_MAIN, GlobalConfig::SCENE_STREET,
-                           GlobalConfig::SCENE_AIRPORT, GlobalConfig::SCENE_FINISH, GlobalConfig::SCENE_VAULT,
-                           "MapScene"}) {
+                           GlobalConfig::SCENE_AIRPORT, GlobalConfig::SCENE_FINISH, GlobalConfig::SCENE_VAULT}) {
     eng::SceneManager::RegisterScene(name, BuildEmpty);
   }
   RegisterBuildingScenes();
