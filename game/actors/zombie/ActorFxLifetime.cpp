@@ -1,0 +1,20 @@
+#include "game/actors/zombie/ActorFxLifetime.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/res/PoolManager.h"
+#include "engine/res/PrefabFields.h"
+
+void ActorFxLifetime::ReadFields(const eng::PrefabFields& fields) { seconds = fields.GetFloat("seconds", seconds); }
+
+void ActorFxLifetime::OnEnable() { mAge = 0.0f; }
+
+void ActorFxLifetime::Update() {
+  mAge += eng::Time::deltaTime();
+  if (mAge < seconds) return;
+  if (eng::PoolManager::PoolOf(&gameObject()).empty()) {
+    eng::Destroy(&gameObject());
+  } else {
+    eng::PoolManager::Despawn(&gameObject());
+  }
+}
