@@ -103,10 +103,9 @@ TEST_F(ZombieTasksTest, ADoorInTheWayIsHitFirst) {
 }
 
 TEST_F(ZombieTasksTest, FloorUnderTheTargetDecidesTheFloor) {
-  // The floor's top lies "below" under the zombie's height (colliders keep a thin skin).
-  for (float below : {1.45f, 2.0f}) {
-    eng::GameObject* floor = Block("Floor2", "Untagged", "PhysicStaicBlock", 0.0f, below - 0.1f, 10.0f, 0.2f);
-    eng::GameObject* target = Player(0.0f, below + 0.5f);
+  for (float below : {1.5f, 2.0f}) {
+    eng::GameObject* floor = Block("Floor2", "Untagged", "PhysicStaicBlock", 3.0f, below - 0.1f, 2.0f, 0.2f);
+    eng::GameObject* target = Player(3.0f, below + 0.5f);
     Make(target);
     EXPECT_EQ(Run(R"({"task": "IsSameFloorBD"})"), below <= 1.5f ? TaskStatus::Success : TaskStatus::Failure)
         << below;
