@@ -15,6 +15,7 @@
 #include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/fx/SceneFxComponents.h"
+#include "game/scenes/generation/SceneGenComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
 
 #include <cstdint>
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   RegisterGameDialogComponents();
   RegisterSoundComponents();
   RegisterSceneFxComponents();
+  RegisterSceneGenComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();
