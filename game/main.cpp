@@ -16,6 +16,7 @@
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/fx/SceneFxComponents.h"
 #include "game/scenes/generation/SceneGenComponents.h"
+#include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
 
 #include <cstdint>
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   RegisterSoundComponents();
   RegisterSceneFxComponents();
   RegisterSceneGenComponents();
+  RegisterSceneObjectComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();
