@@ -56,7 +56,7 @@ void ZombieObjectHolder::SetCurrentCommand(std::shared_ptr<ZombieCommandArgBD> c
   actorCommand = std::move(command);
 }
 
-void ZombieObjectHolder::ReCreateByVo(const std::shared_ptr<BuildingStuffVoBasic>& record) {
+void ZombieObjectHolder::ReCreateByVo(std::shared_ptr<BuildingStuffVoBasic> record) {
   auto actor = std::dynamic_pointer_cast<ActorVo>(record);
   if (record && !actor) {
     eng::Log::Error("Not an actor record: " + record->UID + " for " + gameObject().name());

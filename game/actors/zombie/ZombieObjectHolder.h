@@ -35,7 +35,7 @@ class ZombieObjectHolder : public ActorBTObjectHolderBasic {
   void SetCurrentCommand(std::shared_ptr<ZombieCommandArgBD> command);
 
   // Hands a saved record over before set-up; records of another class are ignored (logged).
-  virtual void ReCreateByVo(const std::shared_ptr<BuildingStuffVoBasic>& record);
+  virtual void ReCreateByVo(std::shared_ptr<BuildingStuffVoBasic> record);
   // The record of a new actor, registered in the current building unless isNotSerialize.
   virtual std::shared_ptr<ActorVo> CreateNewVo(const std::string& uid);
 

@@ -3,6 +3,7 @@
 // up and hits the player on the upper floor.
 #include "engine/core/Transform.h"
 #include "game/actors/zombie/ZombieObjectHolder.h"
+#include "game/scenes/objects/SceneDoorStuff.h"
 #include "tests/game/actors/zombie/ZombieTestFixture.h"
 
 #include <vector>
@@ -10,15 +11,26 @@
 namespace zombie_test {
 namespace {
 
-class ZombieDoorLiftTest : public ZombieTest {};
+// With the building's own door template, or a stand-in door of 16 blood.
+class ZombieDoorLiftTest : public ZombieTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(ZombieDoorLiftTest, AlertChaseBreakTheDoorRideTheLiftAndHit) {
+TEST_P(ZombieDoorLiftTest, AlertChaseBreakTheDoorRideTheLiftAndHit) {
+  const bool realDoor = GetParam();
   Block("Ground", "Untagged", "PhysicStaicBlock", 5.0f, -0.1f, 20.0f, 0.2f);
   Block("UpperFloor", "Untagged", "PhysicStaicBlock", 9.0f, 3.9f, 10.0f, 0.2f);
-  eng::GameObject* door = Block("Door", "Door", "PhysicStaicBlock", 3.0f, 1.25f, 0.3f, 2.5f);
-  HitTarget* doorBlood = door->AddComponent<HitTarget>();
-  doorBlood->blood = 16;  // two hits of Z001
-  doorBlood->destroyWhenDead = true;
+  eng::GameObject* door = nullptr;
+  SceneDoorStuff* sceneDoor = nullptr;
+  if (realDoor) {
+    door = Spawn("Prefab/Building/DoorLeft", 3.0f, 0.0f);
+    ASSERT_NE(door, nullptr);
+    sceneDoor = door->GetComponent<SceneDoorStuff>();
+    sceneDoor->FirstTimeCreate();
+  } else {
+    door = Block("Door", "Door", "PhysicStaicBlock", 3.0f, 1.25f, 0.3f, 2.5f);
+    HitTarget* doorBlood = door->AddComponent<HitTarget>();
+    doorBlood->blood = 16;  // two hits of Z001
+    doorBlood->destroyWhenDead = true;
+  }
   Block("Lift", "Lift", "Special", 6.0f, 1.25f, 1.0f, 2.5f, true);
   HitTarget* playerHits = nullptr;
   eng::GameObject* player = Player(-3.0f, 0.0f, &playerHits);
@@ -28,7 +40,7 @@ TEST_F(ZombieDoorLiftTest, AlertChaseBreakTheDoorRideTheLiftAndHit) {
   std::vector<int> commands;
   bool movedUp = false;
   int frames = 0;
-  for (; frames < 1500 && playerHits->received.empty(); ++frames) {
+  for (; frames < 3000 && playerHits->received.empty(); ++frames) {
     Frames(1);
     const int now = CommandOf(zombie);
     if (commands.empty() || commands.back() != now) commands.push_back(now);
@@ -40,11 +52,17 @@ TEST_F(ZombieDoorLiftTest, AlertChaseBreakTheDoorRideTheLiftAndHit) {
   ASSERT_FALSE(playerHits->received.empty()) << "after " << frames << " frames, commands seen " << commands.size()
                                              << mLog->Dump();
   EXPECT_EQ(commands, (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(doorHandle.get(), nullptr) << "the door was broken on the way";
+  if (realDoor) {
+    EXPECT_TRUE(sceneDoor->isBroken()) << "the door was broken on the way";
+  } else {
+    EXPECT_EQ(doorHandle.get(), nullptr) << "the door was broken on the way";
+  }
   EXPECT_NEAR(zombie->transform().position().y, 4.0f, 0.1f);
   EXPECT_EQ(playerHits->received.front(), 8);
   EXPECT_EQ(playerHits->attackers.front(), zombie);
 }
+
+INSTANTIATE_TEST_SUITE_P(Doors, ZombieDoorLiftTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace zombie_test

@@ -18,7 +18,11 @@
 #include "game/data/records/MapVo.h"
 #include "game/data/records/VoManger.h"
 #include "game/data/rules/HitInfoData.h"
+#include "game/ZombieSceneServices.h"
 #include "game/scenes/flow/GameLayers.h"
+#include "game/scenes/fx/SceneFxComponents.h"
+#include "game/scenes/objects/SceneObjectComponents.h"
+#include "game/scenes/objects/SoundComponents.h"
 
 #include <deque>
 
@@ -64,6 +68,10 @@ void ScriptDraws(std::vector<int> ints, std::vector<float> floats) {
 void ZombieTest::SetUp() {
   ActorTest::SetUp();
   GameLayers::Register();
+  RegisterSoundComponents();
+  RegisterSceneFxComponents();
+  RegisterSceneObjectComponents();
+  InstallZombieSceneServices();
   eng::Physics2D::IgnoreLayerCollision(GameLayers::ACTOR, GameLayers::ACTOR);
   {
     zs::test::LogCapture quiet;
