@@ -3,6 +3,9 @@
 // NPCs were killed in the run).
 #include "engine/core/Transform.h"
 #include "game/actors/npc/NPCObjectHolder.h"
+#include "game/actors/zombie/ZombieSceneHooks.h"
+#include "game/data/records/BlackBoardVo.h"
+#include "game/data/records/BuildingVo.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/NPCActorVo.h"
 #include "game/data/records/VoManger.h"
@@ -68,6 +71,43 @@ TEST_F(NpcTest, TwoNpcKillsMakeEveryNewNpcHostileButTheAlwaysFriendly) {
   VoManger::instance().gameVo->npcDeadNum = 1;
   npc->GetComponent<NPCObjectHolder>()->RefreshNPCInfluence();
   EXPECT_EQ(npc->tag(), "GoodGuy");
+}
+
+TEST_F(NpcTest, NewNpcRecordCarriesItsKindAndStock) {
+  eng::GameObject* npc = Spawn("Prefab/Actor/Npc/NPC01", 0.0f, 0.0f);
+  eng::Handle<eng::GameObject> handle = npc;
+  Frames(1);
+  ASSERT_NE(handle.get(), nullptr) << mLog->Dump();
+  auto record = std::dynamic_pointer_cast<NPCActorVo>(npc->GetComponent<NPCObjectHolder>()->vo());
+  ASSERT_NE(record, nullptr) << mLog->Dump();
+  EXPECT_EQ(record->npcMetaID, "NPC01");
+  EXPECT_EQ(record->blood, 300);
+  EXPECT_FALSE(record->tradeItemList.empty());
+  EXPECT_NE(npc->GetComponent<NPCObjectHolder>()->weaponObject.get(), nullptr);
+}
+
+TEST_F(NpcTest, NpcWithoutItsWeaponIsRemoved) {
+  eng::GameObject* npc = Spawn("Prefab/Actor/Npc/NPC02", 0.0f, 0.0f);
+  npc->GetComponent<NPCObjectHolder>()->weaponMeta = nullptr;
+  eng::Handle<eng::GameObject> handle = npc;
+  Frames(2);
+  EXPECT_EQ(handle.get(), nullptr);
+  EXPECT_TRUE(mLog->Contains(eng::LogType::Error, "NPC without its weapon, removed: NPC02")) << mLog->Dump();
+  EXPECT_TRUE(building().allActiveCreateStuffList.empty());
+}
+
+TEST_F(NpcTest, TapOpensTheBarExceptDuringTheFinalFight) {
+  eng::GameObject* npc = Spawn("Prefab/Actor/Npc/NPC05", 0.0f, 0.0f);
+  Frames(1);
+  int shown = 0;
+  ZombieSceneHooks::showNpcBar = [&](eng::GameObject& who) { shown += &who == npc ? 1 : 100; };
+  auto* holder = npc->GetComponent<NPCObjectHolder>();
+  holder->Interactive(nullptr);
+  VoManger::instance().blackBoard = std::make_shared<BlackBoardVo>();
+  VoManger::instance().blackBoard->isDuringFinalFight = true;
+  holder->Interactive(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_FLOAT_EQ(holder->InteractiveRange(), 1.5f);
 }
 
 }  // namespace

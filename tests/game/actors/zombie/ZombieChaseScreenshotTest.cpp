@@ -97,5 +97,48 @@ TEST_F(ZombieChaseScreenshotTest, ZombiesOfSeveralKindsChaseThePlayer) {
   EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
 }
 
+// One actor of every look, idle, side by side, for the art review.
+TEST_F(ZombieChaseScreenshotTest, LineUpOfEveryLook) {
+  std::string error;
+  std::unique_ptr<eng::RenderDevice> device = eng::RenderDevice::CreateHeadless(1280, 480, &error);
+  ASSERT_NE(device, nullptr) << error;
+  eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(device.get());
+  struct Detach {
+    ~Detach() {
+      if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
+    }
+  } detach;
+  auto* cameraObject = eng::GameObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({0.0f, 1.5f, -10.0f});
+  auto* camera = cameraObject->AddComponent<eng::Camera>();
+  camera->SetOrthographicSize(2.4f);
+  camera->SetBackgroundColor(eng::Color::FromBytes(0x4a, 0x4f, 0x5a));
+  Block("Ground", "Untagged", "PhysicStaicBlock", 0.0f, -0.1f, 30.0f, 0.2f);
+  const char* paths[] = {"Zombie/Z001", "Zombie/Z003", "Zombie/Z004", "Zombie/Z006", "Zombie/Z011",
+                         "Zombie/Z012", "Zombie/Z019", "Boss/B001",   "Boss/B002",   "Npc/NPC01",
+                         "Npc/NPC02",   "Npc/NPC03",   "Npc/NPC04"};
+  float x = -6.0f;
+  for (const char* path : paths) {
+    eng::GameObject* actor = Spawn(std::string("Prefab/Actor/") + path, x, 0.0f);
+    ASSERT_NE(actor, nullptr) << path;
+    if (auto* holder = Holder(actor); holder != nullptr && holder->isBoss) {
+      auto record = std::make_shared<ActorVo>();
+      record->blood = 100;
+      record->posV3 = {x, 0.0f, 0.0f};
+      record->localScaleV3 = {1.0f, 1.0f, 1.0f};
+      holder->ReCreateByVo(record);
+    }
+    x += 1.0f;
+  }
+  Frames(20);
+  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "zombies-lineup.png";
+  std::filesystem::remove(file);
+  ASSERT_TRUE(device->SaveScreenshot(file)) << mLog->Dump();
+  EXPECT_GT(std::filesystem::file_size(file), 10000u);
+}
+
 }  // namespace
 }  // namespace zombie_test
