@@ -1,5 +1,4 @@
 #pragma once
 
-// Connects the zombies to the scene layer: sound effects, explosions, the
-// records of chests and mission items they leave, their room's record.
+// Connects the zombies to the scene layer's sound effects and explosions.
 void InstallZombieSceneServices();

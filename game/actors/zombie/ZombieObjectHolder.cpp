@@ -6,7 +6,6 @@
 #include "engine/res/PrefabFields.h"
 #include "game/actors/zombie/ActorBloodBar.h"
 #include "game/actors/zombie/ZombieCommandArgBD.h"
-#include "game/actors/zombie/ZombieSceneHooks.h"
 #include "game/actors/zombie/ZombieTemplates.h"
 #include "game/data/config/MetaActorConfig.h"
 #include "game/data/records/ActorVo.h"
@@ -16,6 +15,7 @@
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QFUUID.h"
 #include "game/framework/QuillframeFacade.h"
+#include "game/scenes/objects/SceneActiveCreateStuffBasic.h"
 
 namespace {
 
@@ -110,8 +110,9 @@ void ZombieObjectHolder::TryToCreateVo() {
 }
 
 std::string ZombieObjectHolder::CreateUID() const {
-  const std::string room = ZombieSceneHooks::RoomRecordUID(gameObject());
-  if (!room.empty()) return room + "_" + uniqueMarker;
+  const eng::Transform* parent = transform().parent();
+  const auto* room = parent != nullptr ? parent->gameObject().GetComponentInParent<SceneActiveCreateStuffBasic>() : nullptr;
+  if (room != nullptr && room->vo()) return room->vo()->UID + "_" + uniqueMarker;
   return QFUUID::instance().GetShortUID();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/actors/ActorBTObjectHolderBasic.h"
+#include "game/scenes/objects/ISceneActiveCreateStuff.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ class ZombieCommandArgBD;
 // "isBoss", "metaID" (also the attribute row when "actorMetaID" is unset),
 // "uniqueMarker", "isIgnoreAttackConfirm", "AlertPerfab", "ExplodPrefab",
 // "DiedBodyChestPrefab" (template paths), "alertPH" (path in the template).
-class ZombieObjectHolder : public ActorBTObjectHolderBasic {
+class ZombieObjectHolder : public ActorBTObjectHolderBasic, public ISceneActiveCreateStuff {
  public:
   ZombieObjectHolder();
   ~ZombieObjectHolder() override;
@@ -35,7 +36,7 @@ class ZombieObjectHolder : public ActorBTObjectHolderBasic {
   void SetCurrentCommand(std::shared_ptr<ZombieCommandArgBD> command);
 
   // Hands a saved record over before set-up; records of another class are ignored (logged).
-  virtual void ReCreateByVo(std::shared_ptr<BuildingStuffVoBasic> record);
+  void ReCreateByVo(std::shared_ptr<BuildingStuffVoBasic> record) override;
   // The record of a new actor, registered in the current building unless isNotSerialize.
   virtual std::shared_ptr<ActorVo> CreateNewVo(const std::string& uid);
 

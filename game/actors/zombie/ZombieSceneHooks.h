@@ -23,19 +23,12 @@ class ZombieSceneHooks {
   static inline std::function<void(const std::string&)> playFx;
   // The player's scene object, or null.
   static inline std::function<eng::GameObject*()> player;
-  // Gives a freshly made persistent object (a dead body's chest, a mission
-  // item) its record in the current building; false when it cannot.
-  static inline std::function<bool(eng::GameObject&)> firstTimeCreate;
-  // Sets the mission item id of a freshly made mission item object.
-  static inline std::function<void(eng::GameObject&, const std::string&)> setMissionItem;
   // Opens the button bar over a tapped NPC.
   static inline std::function<void(eng::GameObject&)> showNpcBar;
   // Fires a freshly made bullet object; false when no bullet component took it.
   static inline std::function<bool(eng::GameObject& bullet, float dirX, eng::GameObject* target,
                                    const std::shared_ptr<HitInfoData>& hit, eng::GameObject& shooter)>
       shootBullet;
-  // The record UID of the room object the actor stands in, or "".
-  static inline std::function<std::string(const eng::GameObject&)> roomRecordUID;
 
   static void Explode(eng::GameObject& effect) {
     if (explode) explode(effect);
@@ -44,13 +37,6 @@ class ZombieSceneHooks {
     if (playFx) playFx(name);
   }
   static eng::GameObject* Player() { return player ? player() : nullptr; }
-  static bool FirstTimeCreate(eng::GameObject& object) { return firstTimeCreate && firstTimeCreate(object); }
-  static std::string RoomRecordUID(const eng::GameObject& actor) {
-    return roomRecordUID ? roomRecordUID(actor) : std::string();
-  }
-  static void SetMissionItem(eng::GameObject& item, const std::string& metaID) {
-    if (setMissionItem) setMissionItem(item, metaID);
-  }
   static void ShowNpcBar(eng::GameObject& npc) {
     if (showNpcBar) showNpcBar(npc);
   }
@@ -61,11 +47,8 @@ class ZombieSceneHooks {
   static void Reset() {
     showNpcBar = nullptr;
     shootBullet = nullptr;
-    setMissionItem = nullptr;
-    roomRecordUID = nullptr;
     explode = nullptr;
     playFx = nullptr;
     player = nullptr;
-    firstTimeCreate = nullptr;
   }
 };

@@ -6,7 +6,6 @@
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
 #include "game/actors/zombie/ZombieObjectHolder.h"
-#include "game/actors/zombie/ZombieSceneHooks.h"
 #include "game/actors/zombie/ZombieTemplates.h"
 #include "game/data/config/MetaActorInfo.h"
 #include "game/data/config/MetaPrefabPath.h"
@@ -15,6 +14,8 @@
 #include "game/data/records/GameVo.h"
 #include "game/data/records/MapVo.h"
 #include "game/data/records/VoManger.h"
+#include "game/scenes/objects/ISceneMissionItem.h"
+#include "game/scenes/objects/SceneActiveCreateStuffBasic.h"
 
 void ZombieDieBodyTurnToChestBD::OnAwake() { mObjectHolder = GetComponent<ZombieObjectHolder>(); }
 
@@ -24,7 +25,7 @@ eng::bt::TaskStatus ZombieDieBodyTurnToChestBD::OnUpdate() {
   if (mObjectHolder->DiedBodyChestPrefab) {
     if (eng::GameObject* chest = eng::Instantiate(*mObjectHolder->DiedBodyChestPrefab, at, {})) {
       chest->transform().SetLocalScale(transform().localScale());
-      ZombieSceneHooks::FirstTimeCreate(*chest);
+      if (auto* stuff = chest->GetComponent<SceneActiveCreateStuffBasic>()) stuff->FirstTimeCreate();
     }
   }
   eng::Destroy(&gameObject());
@@ -41,8 +42,8 @@ eng::bt::TaskStatus ZombieDieBodyTurnToChestBD::OnUpdate() {
     return eng::bt::TaskStatus::Success;
   }
   if (eng::GameObject* item = eng::Instantiate(*prefab, at, {})) {
-    ZombieSceneHooks::SetMissionItem(*item, meta->dropMissionItemID);
-    ZombieSceneHooks::FirstTimeCreate(*item);
+    if (auto* mission = item->GetComponent<ISceneMissionItem>()) mission->SetMissionItemMetaID(meta->dropMissionItemID);
+    if (auto* stuff = item->GetComponent<SceneActiveCreateStuffBasic>()) stuff->FirstTimeCreate();
   }
   return eng::bt::TaskStatus::Success;
 }

@@ -4,13 +4,12 @@
 #include "engine/res/Prefab.h"
 #include "engine/res/Resources.h"
 #include "game/actors/zombie/ZombieObjectHolder.h"
-#include "game/actors/zombie/ZombieSceneHooks.h"
 #include "game/data/records/ActorVo.h"
 #include "game/data/records/BuildingVo.h"
-#include "game/data/records/ChestVo.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/VoManger.h"
 #include "game/data/rules/HitInfoData.h"
+#include "game/scenes/objects/ActiveSceneMissionItem.h"
 #include "tests/game/actors/zombie/ZombieTestFixture.h"
 
 #include <vector>
@@ -27,20 +26,6 @@ TEST_P(ZombieChestDropTest, BodyTurnsIntoAChestAndItsMissionItem) {
     talked.metaID = "MissionItem03";
     VoManger::instance().gameVo->talkHistoryVoList.push_back(talked);
   }
-  std::vector<std::string> made;
-  ZombieSceneHooks::firstTimeCreate = [&](eng::GameObject& object) {
-    made.push_back(object.name());
-    if (object.name() == "ZombieChest_Drop1") {
-      auto chest = std::make_shared<ChestVo>();
-      chest->UID = "chest";
-      chest->posV3 = object.transform().position();
-      building().AddActiveCreateStuffVo(chest);
-    }
-    return true;
-  };
-  std::vector<std::string> items;
-  ZombieSceneHooks::setMissionItem = [&](eng::GameObject&, const std::string& id) { items.push_back(id); };
-
   eng::GameObject* zombie = Spawn("Prefab/Actor/Zombie/Z019", 3.0f, 0.0f);  // drops MissionItem03
   Frames(1);
   ZombieObjectHolder* holder = Holder(zombie);
@@ -54,16 +39,20 @@ TEST_P(ZombieChestDropTest, BodyTurnsIntoAChestAndItsMissionItem) {
   eng::Handle<eng::GameObject> handle = zombie;
   Frames(4);
   EXPECT_EQ(handle.get(), nullptr);
-  ASSERT_EQ(building().allActiveCreateStuffList.size(), 1u) << "the chest's record replaced the actor's";
-  EXPECT_EQ(building().allActiveCreateStuffList[0]->UID, "chest");
-  EXPECT_NEAR(building().allActiveCreateStuffList[0]->posV3.x, 3.0f, 0.05f);
+  // The actor's record went; the chest's (and the mission item's) came.
+  std::vector<std::string> listed;
+  for (const auto& record : building().allActiveCreateStuffList) listed.push_back(record->prefabID);
   if (alreadyTalked) {
-    EXPECT_EQ(made, (std::vector<std::string>{"ZombieChest_Drop1"}));
-    EXPECT_TRUE(items.empty());
+    EXPECT_EQ(listed, (std::vector<std::string>{"ZombieChest_Drop1"})) << mLog->Dump();
+    EXPECT_EQ(eng::GameObject::Find("ActiveMissionItem"), nullptr);
   } else {
-    EXPECT_EQ(made, (std::vector<std::string>{"ZombieChest_Drop1", "ActiveMissionItem"})) << mLog->Dump();
-    EXPECT_EQ(items, (std::vector<std::string>{"MissionItem03"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"ZombieChest_Drop1", "ActiveMissionItem"})) << mLog->Dump();
+    eng::GameObject* item = eng::GameObject::Find("ActiveMissionItem");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetComponent<ActiveSceneMissionItem>()->metaID, "MissionItem03");
   }
+  ASSERT_FALSE(building().allActiveCreateStuffList.empty());
+  EXPECT_NEAR(building().allActiveCreateStuffList[0]->posV3.x, 3.0f, 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(TalkHistory, ZombieChestDropTest, ::testing::Bool());

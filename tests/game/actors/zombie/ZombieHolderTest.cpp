@@ -2,11 +2,11 @@
 // zombie killed earlier stays dead, what a scene quit stores.
 #include "engine/core/Transform.h"
 #include "game/actors/zombie/ZombieObjectHolder.h"
-#include "game/actors/zombie/ZombieSceneHooks.h"
 #include "game/data/records/ActorVo.h"
 #include "game/data/records/BuildingVo.h"
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QuillframeFacade.h"
+#include "game/scenes/objects/SceneActiveCreateStuffBasic.h"
 #include "tests/game/actors/zombie/ZombieTestFixture.h"
 
 namespace zombie_test {
@@ -41,12 +41,16 @@ TEST_F(ZombieHolderTest, NewActorsAreListedByTheirFlags) {
 }
 
 TEST_F(ZombieHolderTest, RoomZombieKilledEarlierRemovesItselfOnTheNextVisit) {
-  ZombieSceneHooks::roomRecordUID = [](const eng::GameObject&) { return std::string("Room7"); };
+  auto roomRecord = std::make_shared<BuildingStuffVoBasic>();
+  roomRecord->UID = "Room7";
+  eng::GameObject* room = eng::GameObject::Create("Room");
+  room->AddComponent<SceneActiveCreateStuffBasic>()->ReCreateByVo(roomRecord);
   auto dead = std::make_shared<ActorVo>();
   dead->UID = "Room7_M2";
   dead->blood = 0;
   building().AddPassiveCreateStuffVo(dead);
   eng::GameObject* zombie = Spawn("Prefab/Actor/Zombie/Z001", 0.0f, 0.0f);
+  zombie->transform().SetParent(&room->transform());
   Holder(zombie)->uniqueMarker = "M2";
   eng::Handle<eng::GameObject> handle = zombie;
   Frames(2);

@@ -21,6 +21,7 @@
 #include "game/ZombieSceneServices.h"
 #include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/fx/SceneFxComponents.h"
+#include "game/scenes/generation/SceneGenComponents.h"
 #include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
 
@@ -70,6 +71,7 @@ void ZombieTest::SetUp() {
   GameLayers::Register();
   RegisterSoundComponents();
   RegisterSceneFxComponents();
+  RegisterSceneGenComponents();
   RegisterSceneObjectComponents();
   InstallZombieSceneServices();
   eng::Physics2D::IgnoreLayerCollision(GameLayers::ACTOR, GameLayers::ACTOR);
