@@ -14,6 +14,7 @@
 #include "game/net/NetComponents.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/scenes/flow/GameLayers.h"
+#include "game/scenes/flow/FlowComponents.h"
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/fx/SceneFxComponents.h"
 #include "game/scenes/generation/SceneGenComponents.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   RegisterGameDialogComponents();
   RegisterSoundComponents();
   RegisterSceneFxComponents();
+  RegisterFlowComponents();
   RegisterSceneGenComponents();
   RegisterSceneObjectComponents();
   GameLayers::Register();

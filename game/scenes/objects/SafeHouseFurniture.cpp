@@ -85,7 +85,8 @@ void SafeHouseFurniture::Interactive(eng::GameObject* user) {
 }
 
 void SafeHouseFurniture::ReadFields(const eng::PrefabFields& fields) {
-  eng::ReadEnum(fields, "type", TYPE_NAMES, type);
+  // "type" names the component itself in a template.
+  eng::ReadEnum(fields, "furnitureType", TYPE_NAMES, type);
   displaySprites.clear();
   for (const std::string& path : fields.GetStrings("displaySprites")) {
     displaySprites.push_back(path.empty() ? nullptr : QuillframeFacade::RES().GetRes<eng::Sprite>(path));

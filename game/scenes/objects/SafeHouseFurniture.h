@@ -23,7 +23,7 @@ class SpriteRenderer;
 // and shows the new picture a second later. The storage box opens the
 // storage dialog.
 //
-// Template fields: "type" (a TYPE name), "displaySprites" (sprite paths by
+// Template fields: "furnitureType" (a TYPE name), "displaySprites" (sprite paths by
 // level), "RepairFXPrefab" (template path), "interactiveRange",
 // "isPlayUseInteractiveItemAnimation".
 class SafeHouseFurniture : public eng::Component, public IInteractiveable {

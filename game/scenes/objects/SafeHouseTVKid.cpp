@@ -11,14 +11,8 @@
 #include "game/framework/QFI18NManger.h"
 #include "game/framework/QFTimeScale.h"
 #include "game/framework/QuillframeFacade.h"
+#include "game/scenes/flow/GameFlowServices.h"
 #include "game/scenes/objects/SceneDialogs.h"
-
-SafeHouseTVKid::AdPlayer& SafeHouseTVKid::Slot() {
-  static AdPlayer player;
-  return player;
-}
-
-void SafeHouseTVKid::SetAdPlayer(AdPlayer player) { Slot() = std::move(player); }
 
 bool SafeHouseTVKid::IsOfferOpen() {
   const auto& gameVo = VoManger::instance().gameVo;
@@ -40,11 +34,7 @@ void SafeHouseTVKid::Interactive(eng::GameObject* user) {
 
 void SafeHouseTVKid::OnConfirm() {
   QFTimeScale::instance().Pause();
-  if (Slot()) {
-    Slot()(&SafeHouseTVKid::OnPlayVideoFinish);
-  } else {
-    OnPlayVideoFinish(false);
-  }
+  GameFlowServices::PlayAD(&SafeHouseTVKid::OnPlayVideoFinish);
 }
 
 void SafeHouseTVKid::OnPlayVideoFinish(bool isGainReward) {

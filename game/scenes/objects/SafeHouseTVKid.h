@@ -3,22 +3,15 @@
 #include "engine/core/Component.h"
 #include "game/actors/IInteractiveable.h"
 
-#include <functional>
-
 // The safe-house television that offers a rewarded video every third game
 // day: shown from day playIADRewardTime × 3 + 3 when a video is ready. A tap
 // uses the offer up and asks for confirmation; the video plays with game
-// time paused, and a rewarded end grants the "IADGameReward" drop.
+// time paused (GameFlowServices plays it), and a rewarded end grants the
+// "IADGameReward" drop.
 class SafeHouseTVKid : public eng::Component, public IInteractiveable {
  public:
   static constexpr const char* MSG_KEY = "Msg_ShowAD";
   static constexpr const char* REWARD_DROP = "IADGameReward";
-
-  // Plays a video and reports whether it earned the reward; installed by the
-  // composition root (the advert facade). Without one no video plays and
-  // the callback reports no reward.
-  using AdPlayer = std::function<void(std::function<void(bool isGainReward)>)>;
-  static void SetAdPlayer(AdPlayer player);
 
   // Day and video test of the offer.
   static bool IsOfferOpen();
@@ -34,7 +27,4 @@ class SafeHouseTVKid : public eng::Component, public IInteractiveable {
 
  protected:
   void Start() override;
-
- private:
-  static AdPlayer& Slot();
 };

@@ -23,23 +23,25 @@ std::string SceneChestBox::DropKey(const std::string& buildingType, CHEST_TYPE t
   return buildingType + "_" + std::string(name);
 }
 
-std::shared_ptr<BuildingStuffVoBasic> SceneChestBox::CreateNewVo() {
-  auto vo = std::make_shared<ChestVo>();
+// The base may make a record only to compare its class, so the rolls wait
+// for the first start.
+std::shared_ptr<BuildingStuffVoBasic> SceneChestBox::CreateNewVo() { return std::make_shared<ChestVo>(); }
+
+void SceneChestBox::RollNewChest(ChestVo& vo) const {
   const BuildingVo* building = SceneActiveCreateStuffBasic::CurrentBuilding();
-  vo->itemVoList = MetaItemDropConfig::instance().CreateNewDropList(
+  vo.itemVoList = MetaItemDropConfig::instance().CreateNewDropList(
       DropKey(building ? building->metaBuildingType : std::string(), chestType));
   // 1..101: a percent of 101 or more makes every chest an extra-gain chest.
   const int roll = eng::Random::Range(1, 102);
   const auto& gameVo = VoManger::instance().gameVo;
-  vo->isExtraGainChest = gameVo && gameVo->skillSearchChestExtraGainPercent >= roll;
-  return vo;
+  vo.isExtraGainChest = gameVo && gameVo->skillSearchChestExtraGainPercent >= roll;
 }
 
 ChestVo* SceneChestBox::chestVo() const { return dynamic_cast<ChestVo*>(mVo.get()); }
 
 void SceneChestBox::Initialize(bool isFirstTimeCreate) {
-  (void)isFirstTimeCreate;
-  const ChestVo* vo = chestVo();
+  ChestVo* vo = chestVo();
+  if (vo && isFirstTimeCreate) RollNewChest(*vo);
   if (vo && vo->isRemoved) {
     eng::Destroy(&gameObject());
     return;

@@ -55,6 +55,8 @@ class SceneChestBox : public ScenePassiveCreateStuffBasic, public IInteractiveab
   void OnDestroy() override;
 
  private:
+  // The drop list and the extra-gain roll of a chest's first start.
+  void RollNewChest(ChestVo& vo) const;
   void StopListening();
 
   ChestBoxParts mParts;

@@ -5,9 +5,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/PrefabFields.h"
+#include "game/data/config/MetaSceneGenerate.h"
+#include "game/data/config/MetaSceneGenerateBuildingInfo.h"
+#include "game/data/records/BuildingVo.h"
 #include "game/data/records/LightSwitchVo.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/scenes/objects/GameLightImg.h"
+#include "game/scenes/objects/SceneActiveCreateStuffBasic.h"
 #include "game/scenes/objects/SceneFxSound.h"
 
 #include <functional>
@@ -26,7 +30,14 @@ void SceneLightSwith::SetLightWorkingPercentSource(std::function<int()> source) 
   PercentSource() = std::move(source);
 }
 
-int SceneLightSwith::GetLightWorkingPrecent() { return PercentSource() ? PercentSource()() : 100; }
+int SceneLightSwith::GetLightWorkingPrecent() {
+  if (PercentSource()) return PercentSource()();
+  const BuildingVo* building = SceneActiveCreateStuffBasic::CurrentBuilding();
+  if (!building) return 100;
+  const MetaSceneGenerateBuildingInfo* info =
+      MetaSceneGenerate::instance().GetBuildingInfoByID(building->metaBuildingType);
+  return info ? info->openLightPrecent : 100;
+}
 
 std::shared_ptr<BuildingStuffVoBasic> SceneLightSwith::CreateNewVo() { return std::make_shared<LightSwitchVo>(); }
 

@@ -27,8 +27,8 @@ class SceneLightSwith : public ScenePassiveCreateStuffBasic, public IInteractive
  public:
   static constexpr int MAX_LAMPS = 8;
 
-  // The building's working-light percent; tests and the generator's facade
-  // replace it. Default: 100.
+  // Replaces the working-light percent, which is otherwise the current
+  // building row's openLightPrecent (100 outside a building).
   static void SetLightWorkingPercentSource(std::function<int()> source);
 
   std::shared_ptr<BuildingStuffVoBasic> CreateNewVo() override;
