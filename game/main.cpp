@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/GameMediators.h"
 #include "game/GamePlatformServices.h"
+#include "game/ZombieSceneServices.h"
 #include "game/actors/ActorTypes.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/FrameworkComponents.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();
+  InstallZombieSceneServices();
 
   return eng::AppRunner::Run(*options, [] {
     RegisterGameScenes();
