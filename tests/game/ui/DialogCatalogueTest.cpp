@@ -1,11 +1,8 @@
 #include "engine/core/GameObject.h"
-#include "game/actors/ActorTypes.h"
+#include "game/GameComponents.h"
 #include "game/data/config/DialogConfig.h"
 #include "game/framework/QFDialogBasic.h"
 #include "game/framework/QFDialogManger.h"
-#include "game/scenes/flow/FlowComponents.h"
-#include "game/scenes/fx/SceneFxComponents.h"
-#include "game/scenes/objects/SoundComponents.h"
 #include "tests/game/ui/UiDialogTest.h"
 #include "tests/support/StepFrames.h"
 
@@ -134,10 +131,7 @@ TEST(DialogCatalogue, ListsTheNamesThatHaveNoTemplateYet) {
 // Every template there is loads under its name with one dialog component on
 // its root (with every component type of the game known, as at start-up).
 TEST_F(UiDialogTest, EveryDrawnTemplateOfTheCatalogueLoadsWithOneDialogComponent) {
-  RegisterActorTypes();
-  RegisterSoundComponents();
-  RegisterSceneFxComponents();
-  RegisterFlowComponents();
+  RegisterGameComponents();
   int loaded = 0;
   for (const std::string& name : Catalogue()) {
     if (!std::filesystem::exists(TemplateOf(name))) continue;
