@@ -217,7 +217,7 @@ void PlayerVo::RecalcuateBuffOnTimeChange(int gameSecond) {
 }
 
 IJsonSerializable::Json PlayerVo::ToJsonObject() const {
-  Json json = Json::object();
+  Json json = RecordJson::NewObject(7);
   json[KEY_SELECT_WEAPON_INDEX] = selectWeaponIndex;
   json[KEY_PROPERTY] = property.ToJsonObject();
   Json bag = Json::array();

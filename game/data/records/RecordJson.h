@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,8 @@ class RecordJson {
  public:
   using Json = nlohmann::ordered_json;
 
-  // record names the record class in log lines ("GameVo").
+  // record names the record class in log lines ("GameVo"); a literal, as it
+  // is kept by reference.
   explicit RecordJson(std::string_view record) : mRecord(record) {}
 
   int Int(const Json& json, const char* key, int fallback) const;
@@ -38,6 +40,10 @@ class RecordJson {
   const Json* Object(const Json& json, const char* key) const;
   const Json* Array(const Json& json, const char* key) const;
 
+  // An empty object with room for members: a growing ordered object copies
+  // (not moves) the members it already holds, nested records and all.
+  static Json NewObject(std::size_t members);
+
   // {"x", "y", "z"} with the components that are exactly 0 left out; a
   // missing component reads as 0.
   static Json Vector3ToJson(const eng::Vector3& v);
@@ -47,7 +53,11 @@ class RecordJson {
   void LogBadValue(const char* key, std::string_view why) const;
 
  private:
+  // The reader of a nested object: log lines name it "<record>.<member>".
+  RecordJson(std::string_view record, const char* member) : mRecord(record), mMember(member) {}
+
   const Json* Find(const Json& json, const char* key) const;
 
-  std::string mRecord;
+  std::string_view mRecord;
+  const char* mMember = nullptr;
 };

@@ -5,14 +5,16 @@
 #include <optional>
 #include <string_view>
 
-// Parses the saved records (JSON text or MessagePack) into the records' ordered JSON, as
-// Json::parse does, but fills each object once with all its members: the
-// ordered object's vector then never grows under members already parsed,
-// which would copy their whole subtrees (most of the time of a load).
+// Parses the saved records (JSON text, or MessagePack of the interim save
+// form) into the records' ordered JSON, as Json::parse does, but fills each
+// object once with all its members: the ordered object's vector then never
+// grows under members already parsed, which would copy their whole subtrees.
+// The text reader is its own, about three times as fast as Json's lexer.
 class RecordsParser {
  public:
-  // Nothing for text that is not one JSON value. A key given twice keeps
-  // its first place and its last value, as Json::parse does.
+  // Nothing for text that is not one JSON value, or that nests deeper than
+  // 256 levels. A key given twice keeps its first place and its last value,
+  // as Json::parse does.
   static std::optional<IJsonSerializable::Json> Parse(std::string_view text);
   // The same from MessagePack.
   static std::optional<IJsonSerializable::Json> ParsePacked(std::string_view bytes);
