@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -125,7 +127,11 @@ BENCHMARK(BM_RecordsDump)->Unit(benchmark::kMillisecond);
 void BM_RecordsParse(benchmark::State& state) {
   SaveLoadFixture fixture;
   const std::string text = VoManger::instance().ToJsonObject().dump();
-  for (auto _ : state) benchmark::DoNotOptimize(RecordsParser::Parse(text));
+  for (auto _ : state) {
+    std::optional<nlohmann::ordered_json> json = RecordsParser::Parse(text);
+    benchmark::DoNotOptimize(json);
+    RecordsParser::Release(*json);
+  }
   state.counters["text_bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_RecordsParse)->Unit(benchmark::kMillisecond);

@@ -409,3 +409,15 @@ std::optional<IJsonSerializable::Json> RecordsParser::ParsePacked(std::string_vi
   if (!Json::sax_parse(bytes, &builder, nlohmann::json::input_format_t::msgpack, true)) return std::nullopt;
   return builder.TakeRoot();
 }
+
+void RecordsParser::Release(IJsonSerializable::Json& json) {
+  if (json.is_object()) {
+    auto& members = json.get_ref<Json::object_t&>();
+    for (auto& member : members) Release(member.second);
+    members.clear();
+  } else if (json.is_array()) {
+    auto& elements = json.get_ref<Json::array_t&>();
+    for (Json& element : elements) Release(element);
+    elements.clear();
+  }
+}

@@ -18,4 +18,7 @@ class RecordsParser {
   static std::optional<IJsonSerializable::Json> Parse(std::string_view text);
   // The same from MessagePack.
   static std::optional<IJsonSerializable::Json> ParsePacked(std::string_view bytes);
+  // Empties a tree from its leaves up, freeing it in about half the time of
+  // Json's destructor, which first moves every node onto a stack of its own.
+  static void Release(IJsonSerializable::Json& json);
 };

@@ -154,13 +154,14 @@ void VoManger::LoadOrInitNew() {
   const std::string playerId = GlobalConfig::PLAYER_ID();
   if (playerId.empty() || wrap->playerID != playerId) return;  // another account's save stays on disk
 
-  const std::optional<Json> root = RecordsParser::Parse(wrap->json);
+  std::optional<Json> root = RecordsParser::Parse(wrap->json);
   if (!root || !root->is_object()) {
     const std::string aside = KeepAside(store);
     eng::Log::Error("Save records do not read; kept as " + aside + ", starting fresh");
     return;
   }
   instance().FromJsonObject(*root);
+  RecordsParser::Release(*root);
 }
 
 void VoManger::Save() {
@@ -190,9 +191,11 @@ void VoManger::Save() {
   const eng::StorageStatus status = store.SaveAsync(SAVE_DATA_KEY_NAME, [taken, playerID] {
     VoSaveWrap wrap;
     wrap.version = VoSaveWrap::VERSION;
+    // A text that is not UTF-8 is written with replacement characters rather
+    // than failing the whole save.
     wrap.json = RootObject(std::move(taken->app), std::move(taken->game), taken->map->ToJsonObject(),
                            std::move(taken->player))
-                    .dump();
+                    .dump(-1, ' ', false, Json::error_handler_t::replace);
     wrap.playerID = playerID;
     return wrap.ToStored();
   }, [](const eng::StorageStatus& written) {

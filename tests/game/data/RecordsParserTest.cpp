@@ -64,10 +64,13 @@ TEST(RecordsParserTest, RefusesNestingDeeperThanItsLimit) {
 TEST(RecordsParserTest, TheGoldenStateReadsAsJsonParseReadsIt) {
   std::ifstream in(ZS_TEST_FIXTURES "/records/GoldenSave.json", std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::optional<Json> parsed = RecordsParser::Parse(text);
+  std::optional<Json> parsed = RecordsParser::Parse(text);
   ASSERT_TRUE(parsed);
   EXPECT_EQ(Shape(*parsed), Shape(Json::parse(text)));
   EXPECT_EQ(parsed->dump(2) + "\n", text);
+  RecordsParser::Release(*parsed);
+  EXPECT_TRUE(parsed->is_object());
+  EXPECT_TRUE(parsed->empty());
 }
 
 TEST(RecordsParserTest, PackedRecordsReadAsTheirJson) {

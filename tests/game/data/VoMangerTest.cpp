@@ -12,6 +12,7 @@
 #include "game/data/config/MetaConfigLoader.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/BlackBoardVo.h"
+#include "game/data/records/BuildingVo.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/ItemVo.h"
 #include "game/data/records/MapVo.h"
@@ -350,6 +351,24 @@ TEST(VoSaveWrapTest, TheContainerKeepsTheTextAsItIsAndTheOlderFormsStillRead) {
            "{\"version\":2,\"playerID\":\"p\"}\n\xc1", noJson, noPlayer, noJson.substr(0, 9), stored + "x"}) {
     EXPECT_FALSE(VoSaveWrap::FromStored(bad)) << bad;
   }
+}
+
+TEST_F(VoMangerTest, ATextThatIsNotUtf8IsSavedWithAReplacementInsteadOfFailingTheSave) {
+  Login("player-A");
+  PlayALittle();
+  auto building = std::make_shared<BuildingVo>();
+  building->metaBuildingType = "House\xff";
+  VoManger::instance().mapVo->allBuildingVoList.push_back(building);
+  zs::test::LogCapture log;
+  VoManger::instance().Save();
+  VoManger::FlushSaves();
+  EXPECT_EQ(log.Count(eng::LogType::Error), 0) << log.Dump();
+
+  NewProcess();
+  Login("player-A");
+  ASSERT_EQ(VoManger::instance().mapVo->allBuildingVoList.size(), 1u);
+  EXPECT_EQ(VoManger::instance().mapVo->allBuildingVoList[0]->metaBuildingType, "House\xef\xbf\xbd");
+  EXPECT_EQ(VoManger::instance().appVo->coins, 250);
 }
 
 TEST_F(VoMangerTest, ItemIdsAfterAReloadNeverCollide) {
