@@ -17,9 +17,10 @@ class RecordJson {
  public:
   using Json = nlohmann::ordered_json;
 
-  // record names the record class in log lines ("GameVo"); a literal, as it
-  // is kept by reference.
-  explicit RecordJson(std::string_view record) : mRecord(record) {}
+  // record names the record class in log lines ("GameVo"); member, when
+  // given, the nested object read ("PlayerVo" "f" logs as "PlayerVo.f").
+  // Both are literals: they are kept by pointer.
+  explicit RecordJson(const char* record, const char* member = nullptr) : mRecord(record), mMember(member) {}
 
   int Int(const Json& json, const char* key, int fallback) const;
   long long Long(const Json& json, const char* key, long long fallback) const;
@@ -53,11 +54,8 @@ class RecordJson {
   void LogBadValue(const char* key, std::string_view why) const;
 
  private:
-  // The reader of a nested object: log lines name it "<record>.<member>".
-  RecordJson(std::string_view record, const char* member) : mRecord(record), mMember(member) {}
-
   const Json* Find(const Json& json, const char* key) const;
 
-  std::string_view mRecord;
-  const char* mMember = nullptr;
+  const char* mRecord;
+  const char* mMember;
 };
