@@ -9,7 +9,7 @@
 // form) into the records' ordered JSON, as Json::parse does, but fills each
 // object once with all its members: the ordered object's vector then never
 // grows under members already parsed, which would copy their whole subtrees.
-// The text reader is its own, about three times as fast as Json's lexer.
+// The text reader is its own: Json's lexer takes about three times as long.
 class RecordsParser {
  public:
   // Nothing for text that is not one JSON value, or that nests deeper than
