@@ -13,11 +13,15 @@
 #include "game/platform/QFSDK.h"
 #include "game/scenes/flow/GameFlowServices.h"
 #include "game/worldmap/GenerateMapVoHelper.h"
+#include "game/worldmap/WorldMapServices.h"
 
 void InstallGamePlatformServices() {
   GameLoginLogic::SetDefaultSignInStarter([](GameLoginLogic::LoginReplyHandler onReply) {
     GoogleLoginManger::instance().Login(std::move(onReply));
   });
+  WorldMapServices worldMap;
+  worldMap.initializeAdverts = [] { IADFacade::instance().Initialize(); };
+  WorldMapServices::Install(std::move(worldMap));
   InstallGameRunServices();
   InstallGameFlowServices();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/GameMediators.h"
 #include "game/GamePlatformServices.h"
+#include "game/ZombieSceneServices.h"
 #include "game/actors/ActorTypes.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/FrameworkComponents.h"
@@ -19,6 +20,8 @@
 #include "game/scenes/generation/SceneGenComponents.h"
 #include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
+#include "game/worldmap/MapScene.h"
+#include "game/worldmap/WorldMapComponents.h"
 
 #include <cstdint>
 #include <iostream>
@@ -64,12 +67,15 @@ int main(int argc, char** argv) {
   RegisterFlowComponents();
   RegisterSceneGenComponents();
   RegisterSceneObjectComponents();
+  RegisterWorldMapComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();
+  InstallZombieSceneServices();
 
   return eng::AppRunner::Run(*options, [] {
     RegisterGameScenes();
+    MapScene::Register();
     eng::SceneManager::LoadScene(GlobalConfig::SCENE_WELCOME);
   });
 }

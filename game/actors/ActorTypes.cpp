@@ -8,6 +8,7 @@
 #include "game/actors/ActorFollowNode.h"
 #include "game/actors/AnimationStateEventProxy.h"
 #include "game/actors/BDAnimationEventProxy.h"
+#include "game/actors/npc/NpcTypes.h"
 #include "game/actors/tasks/AnimationSetIntValue.h"
 #include "game/actors/tasks/AnimationSetIntValueBD.h"
 #include "game/actors/tasks/AnimationSetRandomIntValue.h"
@@ -20,6 +21,7 @@
 #include "game/actors/tasks/SendEventBD.h"
 #include "game/actors/tasks/SendEventWhenReturnBD.h"
 #include "game/actors/tasks/WaitUntilReceiveAnimationEvent.h"
+#include "game/actors/zombie/ZombieTypes.h"
 
 namespace {
 
@@ -76,4 +78,6 @@ void RegisterActorTypes() {
                                      &BDAnimationEventProxy::OnReceiveAnimationEvent));
   RegisterEventTasks();
   RegisterAnimationTasks();
+  RegisterZombieTypes();
+  RegisterNpcTypes();
 }
