@@ -203,6 +203,20 @@ void RenderDevice::FillRect(const Rect& screen, Color color) {
 void RenderDevice::DrawTexture(const std::shared_ptr<Texture>& texture, const Rect& src, Vector2 center, Vector2 size,
                                float angleDegrees, bool flipX, bool flipY, Color tint) {
   if (!texture || size.x <= 0.0f || size.y <= 0.0f || src.width <= 0.0f || src.height <= 0.0f) return;
+  // Nothing of it on the frame: skip it (a software blit allocates its scaled
+  // copy even when none of it lands on the surface).
+  Vector2 extent{size.x * 0.5f, size.y * 0.5f};
+  const float turn = std::fmod(std::fabs(angleDegrees), 180.0f);
+  if (std::fabs(turn - 90.0f) < 1e-3f) {
+    extent = {extent.y, extent.x};
+  } else if (turn > 1e-3f && turn < 180.0f - 1e-3f) {
+    const float radius = std::sqrt(extent.x * extent.x + extent.y * extent.y);
+    extent = {radius, radius};
+  }
+  if (center.x + extent.x < 0.0f || center.x - extent.x > static_cast<float>(mImpl->width) ||
+      center.y + extent.y < 0.0f || center.y - extent.y > static_cast<float>(mImpl->height)) {
+    return;
+  }
   SDL_Texture* gpu = mImpl->GpuCopy(texture);
   if (!gpu) return;
   const SDL_Color c = detail::ToSdlColor(tint);
