@@ -8,6 +8,7 @@
 #include "game/actors/ActorFollowNode.h"
 #include "game/actors/AnimationStateEventProxy.h"
 #include "game/actors/BDAnimationEventProxy.h"
+#include "game/actors/player/PlayerTypes.h"
 #include "game/actors/tasks/AnimationSetIntValue.h"
 #include "game/actors/tasks/AnimationSetIntValueBD.h"
 #include "game/actors/tasks/AnimationSetRandomIntValue.h"
@@ -76,4 +77,5 @@ void RegisterActorTypes() {
                                      &BDAnimationEventProxy::OnReceiveAnimationEvent));
   RegisterEventTasks();
   RegisterAnimationTasks();
+  RegisterPlayerTypes();
 }
