@@ -180,3 +180,34 @@ def backpack(w, h, c, strap, roll=None, small=False):
     if roll:
         extra = f'  <rect x="2" y="1.5" width="{w - 6:.1f}" height="7" rx="3.5" fill="{roll}" stroke="{OUTLINE}" stroke-width="2"/>\n'
     return shape(d, layers, extra)
+
+
+# ---- melee weapons, drawn pointing right from the grip ---------------------
+
+def melee(kind, w, h):
+    cy = h / 2
+    grip = f'<rect x="1.5" y="{cy - 3:.1f}" width="16" height="6" rx="2" fill="#5b3a29" stroke="{OUTLINE}" stroke-width="2"/>'
+    if kind == "knife":
+        blade = f'<path d="M 16,{cy - 4:.1f} L {w - 2},{cy - 1:.1f} L 16,{cy + 3:.1f} Z" fill="#9aa0aa" stroke="{OUTLINE}" stroke-width="2.5" stroke-linejoin="round"/>'
+    elif kind in ("bat", "spiked"):
+        blade = (f'<path d="M 14,{cy - 3:.1f} L {w - 4},{cy - 6:.1f} Q {w - 1.5},{cy:.1f} {w - 4},{cy + 6:.1f} L 14,{cy + 3:.1f} Z" '
+                 f'fill="#b07d4f" stroke="{OUTLINE}" stroke-width="2.5" stroke-linejoin="round"/>'
+                 f'<path d="M 18,{cy - 1:.1f} L {w - 8},{cy - 3:.1f}" stroke="#d4a373" stroke-width="1.5"/>')
+        if kind == "spiked":
+            for i in range(4):
+                x = w * 0.55 + i * 6
+                blade += f'<path d="M {x:.1f},{cy - 5:.1f} L {x + 1.5:.1f},{cy - 10:.1f} L {x + 3:.1f},{cy - 5:.1f} Z" fill="#9aa0aa" stroke="{OUTLINE}" stroke-width="1.2"/>'
+    elif kind == "crowbar":
+        blade = (f'<path d="M 14,{cy:.1f} L {w - 8},{cy:.1f} Q {w - 2},{cy:.1f} {w - 4},{cy - 7:.1f}" fill="none" stroke="{OUTLINE}" stroke-width="6" stroke-linecap="round"/>'
+                 f'<path d="M 14,{cy:.1f} L {w - 8},{cy:.1f} Q {w - 2},{cy:.1f} {w - 4},{cy - 7:.1f}" fill="none" stroke="#7a2e2e" stroke-width="3" stroke-linecap="round"/>')
+    elif kind in ("axe", "hammer"):
+        head = (f'<path d="M {w - 16},{cy - 12:.1f} Q {w - 1.5},{cy - 12:.1f} {w - 1.5},{cy:.1f} Q {w - 1.5},{cy + 12:.1f} {w - 16},{cy + 12:.1f} Z" fill="#9aa0aa"'
+                if kind == "axe" else f'<rect x="{w - 16}" y="{cy - 9:.1f}" width="14" height="18" rx="2" fill="#4a4f5a"')
+        blade = (f'<rect x="14" y="{cy - 2.5:.1f}" width="{w - 26}" height="5" fill="#8a5a3c" stroke="{OUTLINE}" stroke-width="2"/>'
+                 f'{head} stroke="{OUTLINE}" stroke-width="2.5" stroke-linejoin="round"/>')
+    else:  # machete, katana
+        long_ = kind == "katana"
+        blade = (f'<path d="M 16,{cy - 3:.1f} L {w - 2},{cy - (2 if long_ else 5):.1f} L {w - 6},{cy + 3:.1f} L 16,{cy + 3:.1f} Z" '
+                 f'fill="#9aa0aa" stroke="{OUTLINE}" stroke-width="2.5" stroke-linejoin="round"/>'
+                 f'<rect x="14" y="{cy - 6:.1f}" width="3" height="12" fill="#e0a030" stroke="{OUTLINE}" stroke-width="1.2"/>')
+    return f"  {blade}\n  {grip}\n"

@@ -342,7 +342,21 @@ def write_templates():
         write_json(f"Prefab/Actor/Player/PlayerCharacter_{hero['number']}.prefab", character(hero))
 
 
+MELEE = {"Item4001": ("knife", 44), "Item4002": ("bat", 80), "Item4003": ("crowbar", 66), "Item4004": ("axe", 70),
+         "Item4005": ("machete", 62), "Item4006": ("katana", 92), "Item4007": ("hammer", 74), "Item4008": ("spiked", 80)}
+
+
+def write_weapons():
+    for item, (kind, w) in MELEE.items():
+        h = 26
+        write(f"Img/Weapon/{item}.svg", art.svg(w, h, f"{kind}, grip at the pivot, pointing right", art.melee(kind, w, h)))
+        write(f"Img/Weapon/{item}.sprite.json", json.dumps({"pivot": [round(8 / w, 4), 0.5], "pixelsPerUnit": 100}) + "\n")
+        write_json(f"Prefab/Weapon/{item}.prefab", {"name": item, "components": [
+            {"type": "SpriteRenderer", "sprite": f"Img/Weapon/{item}", "sortingOrder": ORDER["weapon"]}]})
+
+
 if __name__ == "__main__":
+    write_weapons()
     write_art()
     write_clips()
     write_templates()
