@@ -5,6 +5,7 @@
 #include "engine/app/Settings.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "game/GameActorServices.h"
 #include "game/GameMediators.h"
 #include "game/GamePlatformServices.h"
 #include "game/actors/ActorTypes.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();
+  InstallGameActorServices();
 
   return eng::AppRunner::Run(*options, [] {
     RegisterGameScenes();

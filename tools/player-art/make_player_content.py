@@ -185,8 +185,8 @@ def clip(size, length, keys, loop, events=(), skeleton=None, step=0.05):
 REST = {"fu": -4, "ff": 8, "bu": 4, "bf": 10, "weapon": 60}
 GUARD = {0: {"fu": 70, "ff": 70, "bu": 55, "bf": 80, "weapon": 0},
          1: {"fu": 155, "ff": 25, "bu": 40, "bf": 60, "weapon": 0, "waist": 3},
-         2: {"fu": 90, "ff": 0, "bu": 78, "bf": 18, "weapon": 0},
-         3: {"fu": 78, "ff": 22, "bu": 96, "bf": 8, "weapon": 0, "waist": -3}}
+         2: {"fu": 90, "ff": 0, "bu": 78, "bf": 18, "weapon": -90},
+         3: {"fu": 78, "ff": 22, "bu": 96, "bf": 8, "weapon": -100, "waist": -3}}
 EV = {"ATTACK_FINISH": 2, "BEATN_FINSH": 4, "SEARCH_FINISH": 6, "TRIGERR_ATTACK": 7, "TRIGGER_THROW": 8,
       "THROW_FINISH": 9, "EAT_FINISH": 10, "TRIGGER_EAT": 11, "DIED_FINISH": 12}
 
@@ -214,12 +214,13 @@ def clips_for(size):
              (0.22, merged(GUARD[0], {"fu": 92, "ff": 0, "waist": -8, "fl": 12, "bl": -10})), (0.5, GUARD[0])]
     c["Attack0"] = clip(size, 0.5, punch, False, [(0.22, EV["TRIGERR_ATTACK"]), (0.47, EV["ATTACK_FINISH"])])
     swing = [(0, GUARD[1]), (0.12, merged(GUARD[1], {"fu": 178, "ff": 35, "waist": 6})),
-             (0.24, merged(GUARD[1], {"fu": 55, "ff": 0, "waist": -12, "fl": 15, "bl": -12})), (0.34, merged(GUARD[1], {"fu": 40, "ff": 5, "waist": -10})),
+             (0.24, merged(GUARD[1], {"fu": 55, "ff": 0, "waist": -12, "fl": 15, "bl": -12, "weapon": -45})),
+             (0.34, merged(GUARD[1], {"fu": 40, "ff": 5, "waist": -10, "weapon": -50})),
              (0.5, GUARD[1])]
     c["Attack1"] = clip(size, 0.5, swing, False, [(0.24, EV["TRIGERR_ATTACK"]), (0.47, EV["ATTACK_FINISH"])])
     for wt, kick in ((2, 14), (3, 8)):
         g = GUARD[wt]
-        shot = [(0, g), (0.05, merged(g, {"fu": g["fu"] + kick, "weapon": kick, "waist": 3})), (0.3, g)]
+        shot = [(0, g), (0.05, merged(g, {"fu": g["fu"] + kick, "weapon": g["weapon"] + kick, "waist": 3})), (0.3, g)]
         c[f"Attack{wt}"] = clip(size, 0.3, shot, False, [(0.02, EV["TRIGERR_ATTACK"]), (0.28, EV["ATTACK_FINISH"])])
     crouch = {"hipY": -0.2, "fl": 70, "fs": -115, "bl": 35, "bs": -95, "waist": -25, "chest": -10, "head": 15,
               "fu": 55, "ff": 35, "bu": 40, "bf": 45, "weapon": 60}

@@ -67,7 +67,8 @@ def solve(size, pose):
 
     pose keys (degrees, counter-clockwise; 0 is hanging down / upright):
     hipY (offset), waist, chest, head, fu, ff (front arm upper/fore), bu, bf,
-    fl, fs (front leg thigh/shin), bl, bs, weapon (extra weapon angle).
+    fl, fs (front leg thigh/shin), bl, bs, weapon (the weapon's angle from
+    square to the forearm, pointing forward; -90 lies along it).
     """
     L = lengths(size)
     g = lambda k: pose.get(k, 0.0)
@@ -89,7 +90,7 @@ def solve(size, pose):
         out[fn] = (elbow, fa)
         if side == "r":
             hand = add(elbow, rot((0.0, -L["farm"]), fa))
-            out["weapon"] = (hand, fa + 90.0 + g("weapon"))
+            out["weapon"] = (hand, fa + g("weapon"))
     for dx, t, s, tn, sn in ((L["hip_dx"], "fl", "fs", "rleg1", "rleg2"), (-L["hip_dx"], "bl", "bs", "lleg1", "lleg2")):
         joint = add(hip, (dx, 0.02))
         ta = g(t)

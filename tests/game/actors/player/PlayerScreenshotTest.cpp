@@ -69,6 +69,9 @@ TEST_F(PlayerScreenshotTest, TheHeroWalksAttacksAndEats) {
   eng::Gestures::SetPicker([](eng::Vector3 world) -> GameObject* {
     return std::fabs(world.x - 3.0f) < 0.3f ? GameObject::Find("Zombie") : nullptr;
   });
+  player().weaponList[0] = PutInBag("Item4002", 1, 30);  // a baseball bat
+  QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::GAME_TAP_UI_WEAPON_ICON, 0);
+  Frames(3);
   auto& random = zs::test::ScriptedRandom::Install();
   for (int i = 0; i < 10; ++i) random.QueueFloat(0.5f);
   Tap({3.0f, 1.0f, 0.0f}, hero->transform().position().x);
