@@ -5,12 +5,14 @@
 #include "engine/input/Gestures.h"
 #include "engine/input/TapReceiver.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/actors/IInteractiveable.h"
 #include "game/actors/player/GameObjectTouchNotify.h"
 #include "game/actors/player/PlayerCommandArgBD.h"
 #include "game/actors/player/PlayerObjectHolder.h"
 #include "game/actors/tasks/player/PlayerBrainBD.h"
 #include "game/data/config/MetaWeaponInfo.h"
 #include "game/data/records/ItemVo.h"
+#include "game/data/rules/HitInfoData.h"
 #include "game/data/records/PlayerVo.h"
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QFNotification.h"
@@ -26,6 +28,24 @@ using COMMAND_TYPE = PlayerCommandArgBD::COMMAND_TYPE;
 using eng::GameObject;
 
 namespace {
+
+// A searchable object that counts its uses.
+class Locker final : public eng::Component, public IInteractiveable {
+ public:
+  float InteractiveRange() const override { return 0.8f; }
+  bool IsPlayUseInteractiveItemAnimation() const override { return true; }
+  void Interactive(GameObject* user) override {
+    ++uses;
+    usedBy = user;
+  }
+  int uses = 0;
+  GameObject* usedBy = nullptr;
+};
+
+int gSearchBars = 0;
+int gSearchQuits = 0;
+void OnSearchBar() { ++gSearchBars; }
+void OnSearchQuit() { ++gSearchQuits; }
 
 class PlayerTreeTest : public PlayerTest {
  protected:
@@ -161,6 +181,59 @@ TEST_F(PlayerTreeTest, AFloorTapDropsTheAttackForGood) {
   ASSERT_TRUE(StepUntil([&] { return Running() == COMMAND_TYPE::MOVE; }, 10));
   ASSERT_TRUE(StepUntil([&] { return Running() == COMMAND_TYPE::IDEL; }, 300));
   EXPECT_TRUE(Brain(mPlayer)->commandStack().empty());
+}
+
+TEST_F(PlayerTreeTest, ASearchWalksUpPlaysTheSearchAndUsesTheObject) {
+  gSearchBars = gSearchQuits = 0;
+  QuillframeFacade::NOTIFY().AddListener("START_PLAY_SEARCH_LOADING", &OnSearchBar);
+  QuillframeFacade::NOTIFY().AddListener("SEARCH_COMMAND_QUIT", &OnSearchQuit);
+  GameObject* object = GameObject::Create("Locker");
+  object->transform().SetPosition({-3.0f, 0.0f, 0.0f});
+  auto* locker = object->AddComponent<Locker>();
+  QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::GAME_TAP_ON_EXPLORE_ITEM, object);
+  ASSERT_TRUE(StepUntil([&] { return gSearchBars == 1; }, 200)) << mLog->Dump();
+  EXPECT_LE(std::fabs(X() + 3.0f), 0.8f + 1e-4f);
+  EXPECT_EQ(locker->uses, 0) << "used after the search animation";
+  ASSERT_TRUE(StepUntil([&] { return locker->uses == 1; }, 200)) << mLog->Dump();
+  EXPECT_EQ(locker->usedBy, mPlayer);
+  ASSERT_TRUE(StepUntil([&] { return Running() == COMMAND_TYPE::IDEL; }, 10));
+  EXPECT_EQ(gSearchQuits, 1);
+  EXPECT_EQ(locker->uses, 1);
+  QuillframeFacade::NOTIFY().RemoveListener("START_PLAY_SEARCH_LOADING", &OnSearchBar);
+  QuillframeFacade::NOTIFY().RemoveListener("SEARCH_COMMAND_QUIT", &OnSearchQuit);
+}
+
+TEST_F(PlayerTreeTest, AnObjectDestroyedWhileWalkingToItEndsTheSearch) {
+  GameObject* object = GameObject::Create("Locker");
+  object->transform().SetPosition({-6.0f, 0.0f, 0.0f});
+  object->AddComponent<Locker>();
+  QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::GAME_TAP_ON_EXPLORE_ITEM, object);
+  ASSERT_TRUE(StepUntil([&] { return Running() == COMMAND_TYPE::EXPLORE; }, 5));
+  Frames(10);
+  eng::Destroy(object);
+  ASSERT_TRUE(StepUntil([&] { return Running() == COMMAND_TYPE::IDEL; }, 10)) << mLog->Dump();
+  const float x = X();
+  Frames(20);
+  EXPECT_EQ(X(), x) << "stopped walking";
+}
+
+TEST_F(PlayerTreeTest, AStaggerDuringAnAttackResumesTheSameAttack) {
+  GameObject* enemy = Enemy(6.0f);
+  auto& random = zs::test::ScriptedRandom::Install();
+  for (int i = 0; i < 20; ++i) random.QueueFloat(0.99f);
+  Tap({6.0f, 1.0f, 0.0f});
+  ASSERT_TRUE(StepUntil([&] { return Running() == COMMAND_TYPE::ATTACK; }, 10));
+  auto attack = Holder(mPlayer)->CurrentCommand();
+  Frames(5);
+  random.QueueInt(3);  // a stagger
+  auto hit = std::make_shared<HitInfoData>();
+  hit->attackValue = 5;
+  Holder(mPlayer)->OnReceiveHitInfo(hit);
+  ASSERT_TRUE(StepUntil([&] { return Running() == COMMAND_TYPE::BEATEN; }, 5));
+  EXPECT_EQ(mPlayer->GetComponent<eng::Rigidbody2D>()->velocity().x, 0.0f) << "a staggered player stands";
+  ASSERT_TRUE(StepUntil([&] { return Running() != COMMAND_TYPE::BEATEN; }, 60));
+  EXPECT_EQ(Holder(mPlayer)->CurrentCommand(), attack);
+  ASSERT_TRUE(StepUntil([&] { return !enemy->GetComponent<PlayerTestTarget>()->hits.empty(); }, 400));
 }
 
 }  // namespace
