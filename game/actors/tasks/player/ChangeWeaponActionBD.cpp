@@ -8,18 +8,6 @@
 using eng::bt::TaskStatus;
 using WEAPON_TYPE = MetaWeaponInfo::WEAPON_TYPE;
 
-namespace {
-
-// A new pooled instance is made under its inactive pool object; moving it
-// into the live player does not wake it, so it is switched off and on again.
-void MoveInto(eng::GameObject& object, eng::Transform* parent) {
-  object.transform().SetParent(parent, false);
-  object.SetActive(false);
-  object.SetActive(true);
-}
-
-}  // namespace
-
 void ChangeWeaponActionBD::OnAwake() { mHolder.Find(gameObject()); }
 
 TaskStatus ChangeWeaponActionBD::OnUpdate() {
@@ -33,7 +21,7 @@ TaskStatus ChangeWeaponActionBD::OnUpdate() {
   if (weapon && weapon->weaponType != WEAPON_TYPE::NONE && weapon->WeaponPrefab) {
     mCurrentWeaponGo = GeneralUtils::QFCloneFromPool(weapon->WeaponPrefab);
     if (mCurrentWeaponGo) {
-      MoveInto(*mCurrentWeaponGo, holder->weaponRigTrans.get());
+      mCurrentWeaponGo->transform().SetParent(holder->weaponRigTrans.get(), false);
       GeneralUtils::QFReset(&mCurrentWeaponGo->transform());
     }
   }
@@ -44,7 +32,7 @@ TaskStatus ChangeWeaponActionBD::OnUpdate() {
   if (weapon->BulletIconPrefab) {
     mBulletIconGo = GeneralUtils::QFCloneFromPool(weapon->BulletIconPrefab);
     if (mBulletIconGo) {
-      MoveInto(*mBulletIconGo, holder->bulletIconPH.get());
+      mBulletIconGo->transform().SetParent(holder->bulletIconPH.get(), false);
       mBulletIconGo->transform().SetLocalPosition(eng::Vector3::zero());
       if (auto* counter = mBulletIconGo->GetComponent<GunBulletIconCp>()) counter->Initialize(weapon);
     }
