@@ -7,7 +7,11 @@
 #include "game/net/NetworkServerVerify.h"
 #include "game/platform/GameStatistics.h"
 #include "game/platform/GoogleLoginManger.h"
+#include "game/platform/ChannelModifierFacade.h"
+#include "game/platform/CrashReporterInitHelper.h"
 #include "game/platform/IADFacade.h"
+#include "game/platform/QFSDK.h"
+#include "game/scenes/flow/GameFlowServices.h"
 #include "game/worldmap/GenerateMapVoHelper.h"
 
 void InstallGamePlatformServices() {
@@ -15,6 +19,20 @@ void InstallGamePlatformServices() {
     GoogleLoginManger::instance().Login(std::move(onReply));
   });
   InstallGameRunServices();
+  InstallGameFlowServices();
+}
+
+void InstallGameFlowServices() {
+  GameFlowServices services;
+  services.channelManualInit = [] { ChannelModifierFacade::instance().ManualInit(); };
+  services.statisticsManualInit = [] { GameStatistics::instance().ManualInit(); };
+  services.sdkManualInit = [] { QFSDK::instance().ManualInit(); };
+  services.crashReporterInit = &CrashReporterInitHelper::TryToInitCrashReporter;
+  services.statisticsLogin = [] { GameStatistics::instance().Login(); };
+  services.isUseSDKExit = [] { return QFSDK::instance().IsUseSDKExit(); };
+  services.useSDKExit = [] { QFSDK::instance().UseSDKExit(); };
+  services.playAD = [](GameFlowServices::VideoFinish finish) { IADFacade::instance().PlayAD(std::move(finish)); };
+  GameFlowServices::Install(std::move(services));
 }
 
 void InstallGameRunServices() {

@@ -9,3 +9,7 @@ void InstallGamePlatformServices();
 // The data root's part of the above (GameRunServices), for programs and
 // tests that run the records without the platform's sign-in.
 void InstallGameRunServices();
+
+// The scene flow's part (GameFlowServices): the platform's start-up steps,
+// the SDK's exit and the rewarded video.
+void InstallGameFlowServices();

@@ -14,8 +14,11 @@
 #include "game/net/NetComponents.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/scenes/flow/GameLayers.h"
+#include "game/scenes/flow/FlowComponents.h"
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/fx/SceneFxComponents.h"
+#include "game/scenes/generation/SceneGenComponents.h"
+#include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
 
 #include <cstdint>
@@ -59,6 +62,9 @@ int main(int argc, char** argv) {
   RegisterGameDialogComponents();
   RegisterSoundComponents();
   RegisterSceneFxComponents();
+  RegisterFlowComponents();
+  RegisterSceneGenComponents();
+  RegisterSceneObjectComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();

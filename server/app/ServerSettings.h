@@ -74,7 +74,7 @@ struct ServerSettings {
   // Daily flags turn over at midnight UTC plus this offset.
   std::int64_t dayOffsetSeconds = 0;
   // Where the 1019 reply points; "" is "https://<address the request was
-  // sent to>/AssetBundles".
+  // sent to>/AssetBundles/". The reply always ends in "/".
   std::string bundleBaseUrl{};
 
   // Applies the members of a JSON object. Nothing (settings changed) or the

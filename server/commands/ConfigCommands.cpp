@@ -1,5 +1,5 @@
-// 1019: where the configuration bundles lie. The game appends
-// "/Android/Android.manifest" and "/Android/<bundle>" to the address.
+// 1019: where the configuration bundles lie, always ending in "/": a client
+// appends "Android/Android.manifest" and "Android/<bundle>" to the address.
 
 #include "server/app/ServerSettings.h"
 #include "server/commands/CommandGroups.h"
@@ -8,17 +8,18 @@
 #include "game/net/GameCommandId.h"
 #include "game/net/proto/game_proto.pb.h"
 
+#include <string>
+
 namespace gs {
 
 namespace {
 
 std::int16_t ConfigVersion(CommandContext& context, const pb::GameConfigVersionRequest& /*request*/,
                            pb::GameConfigVersionResponse& reply) {
-  if (!context.settings.bundleBaseUrl.empty()) {
-    reply.set_version(context.settings.bundleBaseUrl);
-  } else {
-    reply.set_version(context.origin + "/AssetBundles");
-  }
+  std::string base = context.settings.bundleBaseUrl.empty() ? context.origin + "/AssetBundles"
+                                                            : context.settings.bundleBaseUrl;
+  if (base.back() != '/') base += '/';
+  reply.set_version(base);
   return ServerErrorCode::OK;
 }
 

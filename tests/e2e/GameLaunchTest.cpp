@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/Texture.h"
 #include "game/scenes/flow/GameScenes.h"
+#include "tests/e2e/GameServerProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,24 +126,23 @@ TEST_F(GameLaunchTest, HeadlessRunShowsTheWelcomeScreen) {
   ASSERT_NE(image, nullptr);
   ASSERT_EQ(image->width(), 1280);
   ASSERT_EQ(image->height(), 720);
-  for (auto [x, y] : {std::pair{0, 0}, {1279, 0}, {0, 719}, {1279, 719}, {640, 100}, {640, 620}}) {
-    EXPECT_TRUE(Near(image->GetPixel(x, y), WELCOME_BACKGROUND_COLOR)) << x << "," << y;
+  // The drawn night sky in the corners, never a placeholder.
+  for (auto [x, y] : {std::pair{0, 0}, {1279, 0}, {640, 30}}) {
+    const eng::Color c = image->GetPixel(x, y);
+    EXPECT_LT(c.r + c.g + c.b, 0.5f) << x << "," << y;
   }
-  // The title sits in the middle: text pixels there, none far above or below.
+  EXPECT_EQ((run.out + run.err).find("placeholder"), std::string::npos) << run.out << run.err;
+  // The title sits in the top middle: light letters there.
   int title = 0;
-  int elsewhere = 0;
-  for (int y = 0; y < 720; y += 2) {
-    for (int x = 0; x < 1280; x += 2) {
-      const bool text = !Near(image->GetPixel(x, y), WELCOME_BACKGROUND_COLOR);
-      if (y > 300 && y < 420 && x > 240 && x < 1040) {
-        title += text ? 1 : 0;
-      } else {
-        elsewhere += text ? 1 : 0;
-      }
+  for (int y = 80; y < 200; y += 2) {
+    for (int x = 280; x < 1000; x += 2) {
+      const eng::Color c = image->GetPixel(x, y);
+      title += (c.r > 0.7f && c.g > 0.7f && c.b > 0.7f) ? 1 : 0;
     }
   }
   EXPECT_GT(title, 500);
-  EXPECT_EQ(elsewhere, 0);
+  // No begin button before the server has answered.
+  EXPECT_FALSE(Near(image->GetPixel(500, 420), WELCOME_BEGIN_COLOR, 0.08f));
   EXPECT_TRUE(fs::is_directory(data));
   EXPECT_FALSE(fs::exists(mTemp / "xdg" / "zombie-survival"));
 }
@@ -192,4 +193,94 @@ TEST_F(GameLaunchTest, WindowWithoutADisplayExitsThreeWithAdvice) {
   EXPECT_NE(run.err.find("No display available: run with --headless, or use scripts/play which handles this"),
             std::string::npos)
       << run.err;
+}
+
+namespace {
+
+// The game binary against the real game-server, as scripts/play runs them:
+// the server keeps its certificate in the game's data folder, where the game
+// looks for it.
+class GameServerLaunchTest : public GameLaunchTest {
+ protected:
+  void SetUp() override {
+    GameLaunchTest::SetUp();
+    const std::optional<std::string> failed = mServer.Start(mTemp / "data" / "server");
+    ASSERT_FALSE(failed) << *failed;
+  }
+  void TearDown() override {
+    mServer.Stop();
+    GameLaunchTest::TearDown();
+  }
+
+  RunResult RunAgainstServer(int frames, const std::string& script, const fs::path& shot,
+                             const std::map<std::string, std::string>& env = {}) {
+    std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--data-dir",
+                                  (mTemp / "data").string(), "--server", mServer.gameUrl(), "--screenshot",
+                                  shot.string()};
+    if (!script.empty()) {
+      const fs::path file = mTemp / "script.txt";
+      std::ofstream(file) << script;
+      args.insert(args.end(), {"--script", file.string()});
+    }
+    return Run(args, env);
+  }
+
+  static size_t Find(const RunResult& run, const std::string& line) { return (run.out + run.err).find(line); }
+
+  e2e::GameServerProcess mServer;
+};
+
+// Frames enough for the whole start-up chain against a server under the sanitizers.
+constexpr int CHAIN_FRAMES = 1500;
+constexpr int BEGIN_X = 640;
+constexpr int BEGIN_Y = 420;
+
+}  // namespace
+
+TEST_F(GameServerLaunchTest, AfterTheLoginTheWelcomeScreenOffersANewGame) {
+  const fs::path shot = mTemp / "welcome.png";
+  const RunResult run = RunAgainstServer(CHAIN_FRAMES, "", shot);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(Find(run, "[WELCOME] ready: begin"), std::string::npos) << run.out << run.err;
+  EXPECT_EQ(Find(run, "placeholder"), std::string::npos) << run.out << run.err;
+  EXPECT_EQ(Find(run, "I18N can't get text"), std::string::npos) << run.out << run.err;
+  auto image = eng::Texture::LoadFile(shot, "shot");
+  ASSERT_NE(image, nullptr);
+  // The begin button's face on both sides of its label.
+  EXPECT_TRUE(Near(image->GetPixel(BEGIN_X - 150, BEGIN_Y + 12), WELCOME_BEGIN_COLOR, 0.08f));
+  EXPECT_TRUE(Near(image->GetPixel(BEGIN_X + 150, BEGIN_Y + 12), WELCOME_BEGIN_COLOR, 0.08f));
+}
+
+TEST_F(GameServerLaunchTest, BeginStartsOneRunAndTheLoadingSceneHandsOverToTheTutorial) {
+  // The player keeps tapping where the begin button appears.
+  std::string script;
+  for (int frame = 30; frame < CHAIN_FRAMES; frame += 15) {
+    script += std::to_string(frame) + " tap " + std::to_string(BEGIN_X) + " " + std::to_string(BEGIN_Y) + "\n";
+  }
+  const RunResult run = RunAgainstServer(CHAIN_FRAMES + 400, script, mTemp / "tutorial.png");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string log = run.out + run.err;
+  const size_t ready = log.find("[WELCOME] ready: begin");
+  const size_t start = log.find("[WELCOME] new run of a new player");
+  const size_t handOver = log.find("[LOADING] hands over to TutorialScene");
+  ASSERT_NE(ready, std::string::npos) << log;
+  ASSERT_NE(start, std::string::npos) << log;
+  ASSERT_NE(handOver, std::string::npos) << log;
+  EXPECT_LT(ready, start);
+  EXPECT_LT(start, handOver);
+  EXPECT_EQ(log.find("[WELCOME] new run", start + 1), std::string::npos) << "one run start: " << log;
+  EXPECT_EQ(log.find("NetworkErrorDialog"), std::string::npos) << log;
+}
+
+TEST_F(GameServerLaunchTest, OnAChineseSystemTheWelcomeScreenHasEveryTextInChinese) {
+  const fs::path shot = mTemp / "welcome-zh.png";
+  const RunResult run = RunAgainstServer(CHAIN_FRAMES, "", shot, {{"LC_ALL", "zh_CN.UTF-8"}, {"LANG", "zh_CN.UTF-8"}});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(Find(run, "Init set language to chinese"), std::string::npos) << run.out << run.err;
+  EXPECT_NE(Find(run, "[WELCOME] ready: begin"), std::string::npos) << run.out << run.err;
+  EXPECT_EQ(Find(run, "I18N can't get text"), std::string::npos) << run.out << run.err;
+  EXPECT_EQ(Find(run, "Can't find I18N img"), std::string::npos) << run.out << run.err;
+  auto image = eng::Texture::LoadFile(shot, "shot");
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(Near(image->GetPixel(BEGIN_X - 150, BEGIN_Y + 12), WELCOME_BEGIN_COLOR, 0.08f));
 }

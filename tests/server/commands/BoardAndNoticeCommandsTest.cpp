@@ -133,10 +133,14 @@ TEST(BoardAndNoticeCommandsTest, TheConfigurationLocationIsTheBundleFolderOfTheA
   request.set_version("0.1.0");
   auto reply = harness.Send<pb::GameConfigVersionResponse>(GameCommandId::GAME_CONFIG_VERSION, request);
   ASSERT_EQ(reply.errorCode, 0);
-  EXPECT_EQ(reply.reply.version(), std::string(CommandHarness::ORIGIN) + "/AssetBundles");
+  EXPECT_EQ(reply.reply.version(), std::string(CommandHarness::ORIGIN) + "/AssetBundles/");
   harness.settings().bundleBaseUrl = "https://cdn.example.org/bundles";
   EXPECT_EQ(harness.Send<pb::GameConfigVersionResponse>(GameCommandId::GAME_CONFIG_VERSION, request).reply.version(),
-            "https://cdn.example.org/bundles");
+            "https://cdn.example.org/bundles/");
+  // A base already ending in "/" is kept as it is.
+  harness.settings().bundleBaseUrl = "https://cdn.example.org/bundles/";
+  EXPECT_EQ(harness.Send<pb::GameConfigVersionResponse>(GameCommandId::GAME_CONFIG_VERSION, request).reply.version(),
+            "https://cdn.example.org/bundles/");
 }
 
 }  // namespace

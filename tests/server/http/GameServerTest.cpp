@@ -108,10 +108,10 @@ TEST_F(GameServerTest, AnswersFramesOverHttpsAndNamesItsBundleFolder) {
   ASSERT_EQ(reply.status, GameFrameCodec::Reply::Status::Success) << reply.problem;
   pb::GameConfigVersionResponse config;
   ASSERT_TRUE(config.ParseFromString(reply.payload));
-  EXPECT_EQ(config.version(), mServer->origin() + "/AssetBundles");
+  EXPECT_EQ(config.version(), mServer->origin() + "/AssetBundles/");
 
   // The game appends the platform folder and the file.
-  auto manifest = client->Get((config.version().substr(mServer->origin().size()) + "/Android/Android.manifest").c_str());
+  auto manifest = client->Get((config.version().substr(mServer->origin().size()) + "Android/Android.manifest").c_str());
   ASSERT_TRUE(manifest);
   EXPECT_EQ(manifest->status, 200);
   EXPECT_EQ(manifest->body, ReadAll(ServerFixtureContent() / "AssetBundles" / "Android" / "Android.manifest"));
