@@ -1,6 +1,9 @@
 #include "game/GameActorServices.h"
 
+#include "engine/core/GameObject.h"
 #include "game/actors/player/ActorSoundFx.h"
+#include "game/actors/player/SceneStuffFirstCreate.h"
+#include "game/scenes/objects/SceneActiveCreateStuffBasic.h"
 #include "game/scenes/objects/SoundManger.h"
 
 void InstallGameActorServices() {
@@ -8,5 +11,9 @@ void InstallGameActorServices() {
     SoundManger* sound = SoundManger::instance();
     if (sound == nullptr) return;
     if (auto fx = SoundManger::FxByName(fxName)) sound->PlayFX(*fx);
+  });
+  // A thrown barricade or trap adds its record to the current building.
+  SetSceneStuffFirstCreateHook([](eng::GameObject& created) {
+    if (auto* stuff = created.GetComponent<SceneActiveCreateStuffBasic>()) stuff->FirstTimeCreate();
   });
 }
