@@ -1,23 +1,36 @@
 #include "game/GamePlatformServices.h"
 
+#include "engine/core/GameObject.h"
+#include "game/actors/zombie/ZombieObjectHolder.h"
+#include "game/data/records/ActorVo.h"
 #include "game/data/records/GameRunServices.h"
 #include "game/data/records/MapVo.h"
 #include "game/data/rules/PlayerVoHanlder.h"
 #include "game/net/GameLoginLogic.h"
 #include "game/net/NetworkServerVerify.h"
-#include "game/platform/GameStatistics.h"
-#include "game/platform/GoogleLoginManger.h"
 #include "game/platform/ChannelModifierFacade.h"
 #include "game/platform/CrashReporterInitHelper.h"
+#include "game/platform/GameStatistics.h"
+#include "game/platform/GoogleLoginManger.h"
 #include "game/platform/IADFacade.h"
 #include "game/platform/QFSDK.h"
 #include "game/scenes/flow/GameFlowServices.h"
 #include "game/worldmap/GenerateMapVoHelper.h"
+#include "game/worldmap/WorldMapServices.h"
 
 void InstallGamePlatformServices() {
   GameLoginLogic::SetDefaultSignInStarter([](GameLoginLogic::LoginReplyHandler onReply) {
     GoogleLoginManger::instance().Login(std::move(onReply));
   });
+  WorldMapServices worldMap;
+  worldMap.initializeAdverts = [] { IADFacade::instance().Initialize(); };
+  worldMap.reCreateBossByVo = [](eng::GameObject& bossObject, const std::shared_ptr<ActorVo>& bossVo) {
+    auto* holder = bossObject.GetComponent<ZombieObjectHolder>();
+    if (holder == nullptr) return false;
+    holder->ReCreateByVo(bossVo);
+    return true;
+  };
+  WorldMapServices::Install(std::move(worldMap));
   InstallGameRunServices();
   InstallGameFlowServices();
 }

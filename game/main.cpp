@@ -1,25 +1,18 @@
 #include "engine/runner/AppRunner.h"
-#include "engine/runner/EngineComponents.h"
 #include "engine/app/Application.h"
 #include "engine/runner/LaunchOptions.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameActorServices.h"
+#include "game/GameComponents.h"
 #include "game/GameMediators.h"
 #include "game/GamePlatformServices.h"
-#include "game/actors/ActorTypes.h"
+#include "game/ZombieSceneServices.h"
 #include "game/data/config/GlobalConfig.h"
-#include "game/framework/FrameworkComponents.h"
-#include "game/net/NetComponents.h"
-#include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/scenes/flow/GameLayers.h"
-#include "game/scenes/flow/FlowComponents.h"
 #include "game/scenes/flow/GameScenes.h"
-#include "game/scenes/fx/SceneFxComponents.h"
-#include "game/scenes/generation/SceneGenComponents.h"
-#include "game/scenes/objects/SceneObjectComponents.h"
-#include "game/scenes/objects/SoundComponents.h"
+#include "game/worldmap/MapScene.h"
 
 #include <cstdint>
 #include <iostream>
@@ -55,23 +48,16 @@ int main(int argc, char** argv) {
     eng::Random::InitState(static_cast<uint32_t>(eng::Settings::GetInt("seed")));
   }
 
-  eng::RegisterEngineComponents();
-  RegisterFrameworkComponents();
-  RegisterActorTypes();
-  RegisterNetComponents();
-  RegisterGameDialogComponents();
-  RegisterSoundComponents();
-  RegisterSceneFxComponents();
-  RegisterFlowComponents();
-  RegisterSceneGenComponents();
-  RegisterSceneObjectComponents();
+  RegisterGameComponents();
   GameLayers::Register();
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();
+  InstallZombieSceneServices();
   InstallGameActorServices();
 
   return eng::AppRunner::Run(*options, [] {
     RegisterGameScenes();
+    MapScene::Register();
     eng::SceneManager::LoadScene(GlobalConfig::SCENE_WELCOME);
   });
 }

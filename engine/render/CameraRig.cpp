@@ -88,6 +88,7 @@ void CameraRig::LateUpdate() {
     const float halfWidth = camera ? camera->orthographicSize() * camera->aspect() : 0.0f;
     base.x = std::min(base.x, mRightBound - halfWidth);
   }
+  if (mHasBounds) base = ClampToBounds(base);
   mShakeLeft = std::max(0.0f, mShakeLeft - dt);
   const Vector3 offset = ShakeOffset();
   mUnshaken = base;
@@ -97,8 +98,25 @@ void CameraRig::LateUpdate() {
   mLastSet = transform().position();
 }
 
+Vector3 CameraRig::ClampToBounds(Vector3 point) const {
+  const Camera* camera = gameObject().GetComponent<Camera>();
+  const float halfHeight = camera ? camera->orthographicSize() : 0.0f;
+  const float halfWidth = camera ? halfHeight * camera->aspect() : 0.0f;
+  const auto clamp = [](float value, float lo, float hi, float half) {
+    if (hi - lo <= half * 2.0f) return (lo + hi) * 0.5f;
+    return std::clamp(value, lo + half, hi - half);
+  };
+  point.x = clamp(point.x, mBounds.xMin(), mBounds.xMax(), halfWidth);
+  point.y = clamp(point.y, mBounds.yMin(), mBounds.yMax(), halfHeight);
+  return point;
+}
+
 void CameraRig::ReadFields(const PrefabFields& fields) {
   if (fields.Has("rightBound")) mRightBound = fields.GetFloat("rightBound", mRightBound);
+  if (fields.Has("bounds")) {
+    const std::vector<float> v = fields.GetFloats("bounds");
+    if (v.size() >= 4) SetBounds({v[0], v[1], v[2], v[3]});
+  }
   shakeAmplitude = fields.GetFloat("shakeAmplitude", shakeAmplitude);
   shakeDuration = fields.GetFloat("shakeDuration", shakeDuration);
   shakeFrequency = fields.GetFloat("shakeFrequency", shakeFrequency);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector3.h"
 
 #include <limits>
@@ -19,8 +20,8 @@ class Transform;
 // else its x does). A shake adds a decaying wobble on top and leaves the
 // object exactly at its unshaken place when it ends.
 //
-// Template fields: "rightBound", "shakeAmplitude", "shakeDuration",
-// "shakeFrequency".
+// Template fields: "rightBound", "bounds" [x, y, width, height],
+// "shakeAmplitude", "shakeDuration", "shakeFrequency".
 class CameraRig final : public Component {
  public:
   struct Target {
@@ -44,6 +45,16 @@ class CameraRig final : public Component {
   float rightBound() const { return mRightBound; }
   void SetRightBound(float x) { mRightBound = x; }
   void ClearRightBound() { mRightBound = std::numeric_limits<float>::infinity(); }
+  // Keeps the view (with a Camera on the object; else its position) inside
+  // world: on an axis where the view is wider than world, the view is centred
+  // on it. Applied after rightBound.
+  bool hasBounds() const { return mHasBounds; }
+  const Rect& bounds() const { return mBounds; }
+  void SetBounds(Rect world) {
+    mBounds = world;
+    mHasBounds = true;
+  }
+  void ClearBounds() { mHasBounds = false; }
 
   // With the rig's own settings.
   void Shake();
@@ -62,6 +73,7 @@ class CameraRig final : public Component {
   // Weighted mean of the live targets; false when none is alive.
   static bool Centre(const std::vector<Target>& targets, Vector3& out);
   Vector3 ShakeOffset() const;
+  Vector3 ClampToBounds(Vector3 point) const;
   // The position without the shake; a move by anyone else is taken as is.
   Vector3 Unshaken() const;
 
@@ -72,6 +84,8 @@ class CameraRig final : public Component {
   float mBlendTime = 0.0f;
   float mBlendElapsed = 0.0f;
   float mRightBound = std::numeric_limits<float>::infinity();
+  Rect mBounds;
+  bool mHasBounds = false;
   float mShakeAmplitude = 0.0f;
   float mShakeTotal = 0.0f;
   float mShakeLeft = 0.0f;

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/Tilemap.h"
 #include "engine/res/ComponentRegistry.h"
 
 namespace eng {
@@ -19,6 +20,7 @@ void RegisterRenderComponents() {
   ComponentRegistry::Register<Light2D>("Light2D");
   ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
   ComponentRegistry::Register<LineRenderer>("LineRenderer");
+  ComponentRegistry::Register<Tilemap>("Tilemap");
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "game/actors/ActorFollowNode.h"
 #include "game/actors/AnimationStateEventProxy.h"
 #include "game/actors/BDAnimationEventProxy.h"
+#include "game/actors/npc/NpcTypes.h"
 #include "game/actors/player/PlayerTypes.h"
 #include "game/actors/tasks/AnimationSetIntValue.h"
 #include "game/actors/tasks/AnimationSetIntValueBD.h"
@@ -21,6 +22,7 @@
 #include "game/actors/tasks/SendEventBD.h"
 #include "game/actors/tasks/SendEventWhenReturnBD.h"
 #include "game/actors/tasks/WaitUntilReceiveAnimationEvent.h"
+#include "game/actors/zombie/ZombieTypes.h"
 
 namespace {
 
@@ -77,5 +79,7 @@ void RegisterActorTypes() {
                                      &BDAnimationEventProxy::OnReceiveAnimationEvent));
   RegisterEventTasks();
   RegisterAnimationTasks();
+  RegisterZombieTypes();
+  RegisterNpcTypes();
   RegisterPlayerTypes();
 }

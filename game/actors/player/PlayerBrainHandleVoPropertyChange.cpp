@@ -1,6 +1,6 @@
 #include "game/actors/player/PlayerBrainHandleVoPropertyChange.h"
 
-#include "game/actors/player/ActorHitNumEffect.h"
+#include "game/actors/player/ActorGainTextEffect.h"
 #include "game/actors/player/PlayerObjectHolder.h"
 #include "game/actors/tasks/player/PlayerBrainBD.h"
 #include "game/data/records/PlayerProperty.h"
@@ -74,7 +74,7 @@ void PlayerBrainHandleVoPropertyChange::ShowGain(const std::string& text, float 
   if (holder == nullptr || !holder->HitNumFXPrefab) return;
   const eng::Vector3 at = holder->hitNumPlayPosPH ? holder->hitNumPlayPosPH->position() : holder->transform().position();
   eng::GameObject* fx = GeneralUtils::QFCloneFromPool(holder->HitNumFXPrefab, at);
-  if (auto* effect = fx != nullptr ? fx->GetComponent<ActorHitNumEffect>() : nullptr) effect->PlayPositiveEffect(text, delay);
+  if (auto* effect = fx != nullptr ? fx->GetComponent<ActorGainTextEffect>() : nullptr) effect->PlayPositiveEffect(text, delay);
 }
 
 void PlayerBrainHandleVoPropertyChange::Remember() {

@@ -1,8 +1,8 @@
 #include "game/actors/player/PlayerObjectHolder.h"
 
 #include "engine/core/GameObject.h"
-#include "game/actors/player/ActorBloodBar.h"
 #include "game/actors/player/PlayerCommandArgBD.h"
+#include "game/actors/zombie/ActorBloodBar.h"
 #include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoManger.h"
 #include "game/data/rules/GameLogicUtils.h"

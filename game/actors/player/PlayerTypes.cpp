@@ -3,8 +3,7 @@
 #include "engine/bt/TaskRegistry.h"
 #include "engine/bt/VariableTypes.h"
 #include "engine/res/ComponentRegistry.h"
-#include "game/actors/player/ActorBloodBar.h"
-#include "game/actors/player/ActorHitNumEffect.h"
+#include "game/actors/player/ActorGainTextEffect.h"
 #include "game/actors/player/ActorSpriteFlash.h"
 #include "game/actors/player/GameObjectTouchNotify.h"
 #include "game/actors/player/GunBulletIconCp.h"
@@ -38,8 +37,7 @@ void RegisterPlayerTypes() {
   eng::ComponentRegistry::Register<PlayerObjectHolder>("PlayerObjectHolder");
   eng::ComponentRegistry::Register<GameObjectTouchNotify>("GameObjectTouchNotify");
   eng::ComponentRegistry::Register<PlayerFashionClothMonitor>("PlayerFashionClothMonitor");
-  eng::ComponentRegistry::Register<ActorBloodBar>("ActorBloodBar");
-  eng::ComponentRegistry::Register<ActorHitNumEffect>("ActorHitNumEffect");
+  eng::ComponentRegistry::Register<ActorGainTextEffect>("ActorGainTextEffect");
   eng::ComponentRegistry::Register<ActorSpriteFlash>("ActorSpriteFlash");
   eng::ComponentRegistry::Register<GunBulletIconCp>("GunBulletIconCp");
   eng::bt::VariableTypes::Register<std::shared_ptr<PlayerCommandArgBD>>("SharedPlayerCommandArgBD");

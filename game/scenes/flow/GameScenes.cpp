@@ -12,6 +12,7 @@
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/QuillframeInitHelper.h"
 #include "game/scenes/flow/AndroidExitHandler.h"
+#include "game/scenes/generation/BuildingScenes.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ void RegisterGameScenes() {
   eng::SceneManager::RegisterScene(GlobalConfig::SCENE_LOADING, BuildLoading);
   // No film yet: without a "StartCGScene" a new player goes where the film leads.
   for (const char* name : {GlobalConfig::SCENE_TUTORIAL, GlobalConfig::SCENE_MAIN, GlobalConfig::SCENE_STREET,
-                           GlobalConfig::SCENE_AIRPORT, GlobalConfig::SCENE_FINISH, GlobalConfig::SCENE_VAULT,
-                           "MapScene"}) {
+                           GlobalConfig::SCENE_AIRPORT, GlobalConfig::SCENE_FINISH, GlobalConfig::SCENE_VAULT}) {
     eng::SceneManager::RegisterScene(name, BuildEmpty);
   }
+  RegisterBuildingScenes();
 }

@@ -2,7 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/GestureEvent.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/actors/player/ActorHitNumEffect.h"
+#include "game/actors/player/ActorGainTextEffect.h"
 #include "game/actors/player/GameObjectTouchNotify.h"
 #include "game/actors/player/PlayerCommandArgBD.h"
 #include "game/actors/player/PlayerObjectHolder.h"
@@ -163,8 +163,8 @@ TEST_F(PlayerHandlersTest, GainsShowRisingTextsOneAfterAnotherAndTheWeakFlagFoll
     QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::PLAYER_VO_PROPERTY_CHANGE);
     std::vector<std::pair<std::string, float>> shown;
     for (GameObject* root : eng::SceneManager::GetActiveScene()->GetRootGameObjects()) {
-      for (auto* fx : root->GetComponentsInChildren<ActorHitNumEffect>()) {
-        if (fx->gameObject().activeInHierarchy() && !fx->text().empty()) shown.emplace_back(fx->text(), fx->delay());
+      for (auto* fx : root->GetComponentsInChildren<ActorGainTextEffect>()) {
+        if (fx->isPlaying()) shown.emplace_back(fx->text(), fx->delay());
       }
     }
     std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.second < b.second; });

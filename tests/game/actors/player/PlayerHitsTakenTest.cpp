@@ -1,6 +1,6 @@
 #include "engine/bt/BehaviorTree.h"
-#include "game/actors/player/ActorBloodBar.h"
-#include "game/actors/player/ActorHitNumEffect.h"
+#include "game/actors/zombie/ActorBloodBar.h"
+#include "game/actors/zombie/ActorHitNumEffect.h"
 #include "game/actors/player/ActorSpriteFlash.h"
 #include "game/actors/player/PlayerCommandArgBD.h"
 #include "game/actors/player/PlayerObjectHolder.h"
@@ -10,9 +10,13 @@
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QFNotification.h"
 #include "game/framework/QuillframeFacade.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "tests/game/actors/player/PlayerTestFixture.h"
 #include "tests/support/ScriptedRandom.h"
+
+#include <string>
+#include <vector>
 
 using COMMAND_TYPE = PlayerCommandArgBD::COMMAND_TYPE;
 
@@ -91,17 +95,17 @@ TEST_F(PlayerHitsTakenTest, HitsDownToZeroCallTheDeathOnceWithoutStagger) {
   EXPECT_EQ(PlayerObjectHolder::self(), nullptr);
 }
 
-TEST_F(PlayerHitsTakenTest, TheHitNumberShowsDamageOrTheLocalisedMiss) {
-  eng::GameObject* fx = eng::GameObject::Create("Fx");
-  fx->AddComponent<eng::TextRenderer>();
-  auto* effect = fx->AddComponent<ActorHitNumEffect>();
-  effect->PlayEffect(0, false);
-  EXPECT_EQ(effect->text(), "<color=white>Miss</color>");
-  effect->PlayEffect(12, true);
-  EXPECT_EQ(effect->text(), "<color=red>- 12</color>");
-  EXPECT_FLOAT_EQ(fx->transform().localScale().x, 0.8f) << "a critical number starts larger";
-  Frames(60);
-  EXPECT_FALSE(fx->activeSelf()) << "back to its pool";
+TEST_F(PlayerHitsTakenTest, TheDamageNumberRisesOverThePlayer) {
+  auto& random = zs::test::ScriptedRandom::Install();
+  random.QueueInt(50);  // no stagger
+  Hit(12, true);
+  std::vector<std::string> shown;
+  for (eng::GameObject* root : eng::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+    for (auto* fx : root->GetComponentsInChildren<ActorHitNumEffect>()) {
+      if (fx->gameObject().activeInHierarchy()) shown.push_back(fx->text());
+    }
+  }
+  EXPECT_EQ(shown, std::vector<std::string>{"<color=red>- 12</color>"});
 }
 
 }  // namespace

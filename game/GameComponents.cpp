@@ -1,0 +1,27 @@
+#include "game/GameComponents.h"
+
+#include "engine/runner/EngineComponents.h"
+#include "game/actors/ActorTypes.h"
+#include "game/framework/FrameworkComponents.h"
+#include "game/net/NetComponents.h"
+#include "game/scenes/flow/FlowComponents.h"
+#include "game/scenes/fx/SceneFxComponents.h"
+#include "game/scenes/generation/SceneGenComponents.h"
+#include "game/scenes/objects/SceneObjectComponents.h"
+#include "game/scenes/objects/SoundComponents.h"
+#include "game/ui/dialogs/GameDialogComponents.h"
+#include "game/worldmap/WorldMapComponents.h"
+
+void RegisterGameComponents() {
+  eng::RegisterEngineComponents();
+  RegisterFrameworkComponents();
+  RegisterActorTypes();
+  RegisterNetComponents();
+  RegisterGameDialogComponents();
+  RegisterSoundComponents();
+  RegisterSceneFxComponents();
+  RegisterFlowComponents();
+  RegisterSceneGenComponents();
+  RegisterSceneObjectComponents();
+  RegisterWorldMapComponents();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the NPC components by the names templates use.
+void RegisterNpcTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the zombie components and tree tasks by the names templates and trees use.
+void RegisterZombieTypes();

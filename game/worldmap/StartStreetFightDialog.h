@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "game/framework/QFDialogBasic.h"
+
+namespace eng {
+class Button;
+}
+class BigMapLogicManger;
+
+// A street encounter: shown by the map manager with itself; however it is
+// closed, it calls GUIConfirmBossChaseOnPlayer, which enters the scene under
+// the player.
+//
+// Template field: "okBtn" (closes the dialog).
+class StartStreetFightDialog : public QFDialogBasic {
+ public:
+  void OnShow(const std::any& a1) override;
+  void OnHide() override;
+  void OnClickOkBtn();
+
+ protected:
+  void Awake() override;
+  void ReadDialogFields(const eng::PrefabFields& fields) override;
+
+ private:
+  eng::Handle<BigMapLogicManger> mLogicManger;
+  eng::Handle<eng::Button> mOkBtn;
+};

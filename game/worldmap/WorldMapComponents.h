@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the world map's components by their template names.
+void RegisterWorldMapComponents();
