@@ -6,6 +6,7 @@
 #include "engine/storage/SaveStore.h"
 #include "game/GamePlatformServices.h"
 #include "game/data/config/GlobalConfig.h"
+#include "game/data/records/RecordsParser.h"
 #include "game/data/records/VoManger.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -80,9 +83,9 @@ class SaveLoadFixture {
   fs::path mFolder;
 };
 
-// What the main thread pays for a save: copying the records; the text, the
-// compression, the encryption and the write run on the save writer, which is
-// waited for outside the timing.
+// What the main thread pays for a save: the small records' JSON and a copy
+// of the map; the map's JSON, the text, the compression, the encryption and
+// the write run on the save writer, which is waited for outside the timing.
 void BM_SaveLateGameRun(benchmark::State& state) {
   SaveLoadFixture fixture;
   for (auto _ : state) {
@@ -119,6 +122,31 @@ void BM_RecordsDump(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(json.dump());
 }
 BENCHMARK(BM_RecordsDump)->Unit(benchmark::kMillisecond);
+
+// The parts of a load: the records' text to JSON, and the records from it.
+void BM_RecordsParse(benchmark::State& state) {
+  SaveLoadFixture fixture;
+  const std::string text = VoManger::instance().ToJsonObject().dump();
+  for (auto _ : state) {
+    std::optional<nlohmann::ordered_json> json = RecordsParser::Parse(text);
+    benchmark::DoNotOptimize(json);
+    RecordsParser::Release(*json);
+  }
+  state.counters["text_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_RecordsParse)->Unit(benchmark::kMillisecond);
+
+void BM_RecordsFromJson(benchmark::State& state) {
+  SaveLoadFixture fixture;
+  const auto json = VoManger::instance().ToJsonObject();
+  for (auto _ : state) {
+    state.PauseTiming();
+    VoManger::ResetInstance();
+    state.ResumeTiming();
+    VoManger::instance().FromJsonObject(json);
+  }
+}
+BENCHMARK(BM_RecordsFromJson)->Unit(benchmark::kMillisecond);
 
 // Loads the saved late-game run in every iteration; with newProcess the
 // store forgets its key too, as at start-up.

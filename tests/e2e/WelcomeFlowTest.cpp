@@ -26,6 +26,7 @@
 #include "game/scenes/flow/FlowComponents.h"
 #include "game/scenes/flow/GameLoseDialog.h"
 #include "game/scenes/flow/GameScenes.h"
+#include "game/scenes/flow/SceneServices.h"
 #include "game/scenes/flow/LoadingInfoFacade.h"
 #include "game/net/SyncGameConfigLogicProxy.h"
 #include "game/scenes/objects/SoundComponents.h"

@@ -19,3 +19,5 @@ void ActorVo::SubToJsonObject(Json& json) const { json[KEY_BLOOD] = blood; }
 void ActorVo::SubFromJsonObject(const Json& json) { blood = RecordJson("ActorVo").Count(json, KEY_BLOOD, 0); }
 
 const char* ActorVo::GetVoClassName() const { return BuildingStuffVoFactory::CLASS_ACTOR_VO; }
+
+std::shared_ptr<BuildingStuffVoBasic> ActorVo::Clone() const { return std::make_shared<ActorVo>(*this); }

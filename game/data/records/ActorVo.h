@@ -2,6 +2,8 @@
 
 #include "game/data/records/BuildingStuffVoBasic.h"
 
+#include <memory>
+
 // A zombie, NPC or map boss.
 class ActorVo : public BuildingStuffVoBasic {
  public:
@@ -13,6 +15,7 @@ class ActorVo : public BuildingStuffVoBasic {
   void SubToJsonObject(Json& json) const override;
   void SubFromJsonObject(const Json& json) override;
   const char* GetVoClassName() const override;
+  std::shared_ptr<BuildingStuffVoBasic> Clone() const override;
 
   int blood = 0;
 };

@@ -7,8 +7,20 @@
 
 BigMapActorVo::BigMapActorVo() : bossVo(std::make_shared<ActorVo>()) {}
 
+BigMapActorVo BigMapActorVo::Clone() const {
+  BigMapActorVo copy;
+  copy.x = x;
+  copy.y = y;
+  copy.metaID = metaID;
+  copy.bossRemainSleepRoundNum = bossRemainSleepRoundNum;
+  // An actor record's copy is of its own class.
+  copy.bossVo = bossVo ? std::static_pointer_cast<ActorVo>(bossVo->Clone()) : nullptr;
+  copy.isPlayedShowTimeCG = isPlayedShowTimeCG;
+  return copy;
+}
+
 IJsonSerializable::Json BigMapActorVo::ToJsonObject() const {
-  Json json = Json::object();
+  Json json = RecordJson::NewObject(6);
   json[KEY_X] = x;
   json[KEY_Y] = y;
   json[KEY_META_ID] = metaID;

@@ -24,6 +24,9 @@ class BigMapActorVo : public IJsonSerializable {
   BigMapActorVo(BigMapActorVo&&) = default;
   BigMapActorVo& operator=(BigMapActorVo&&) = default;
 
+  // A copy sharing no record with this one.
+  BigMapActorVo Clone() const;
+
   Json ToJsonObject() const override;
   // A record saved without "f" has played its presentation. Negative tiles and
   // round counts are logged and read as 0; whether the tile lies inside the

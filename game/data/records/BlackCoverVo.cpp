@@ -13,3 +13,5 @@ void BlackCoverVo::SubFromJsonObject(const Json& json) {
 }
 
 const char* BlackCoverVo::GetVoClassName() const { return BuildingStuffVoFactory::CLASS_BLACK_COVER_VO; }
+
+std::shared_ptr<BuildingStuffVoBasic> BlackCoverVo::Clone() const { return std::make_shared<BlackCoverVo>(*this); }

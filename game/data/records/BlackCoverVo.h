@@ -2,6 +2,8 @@
 
 #include "game/data/records/BuildingStuffVoBasic.h"
 
+#include <memory>
+
 // The cover over an unexplored area of a building.
 class BlackCoverVo : public BuildingStuffVoBasic {
  public:
@@ -10,6 +12,7 @@ class BlackCoverVo : public BuildingStuffVoBasic {
   void SubToJsonObject(Json& json) const override;
   void SubFromJsonObject(const Json& json) override;
   const char* GetVoClassName() const override;
+  std::shared_ptr<BuildingStuffVoBasic> Clone() const override;
 
   bool isHide = false;  // the cover has been lifted
 };

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 IJsonSerializable::Json BuildingStuffVoBasic::ToJsonObject() const {
-  Json json = Json::object();
+  Json json = RecordJson::NewObject(MAX_MEMBERS);
   SubToJsonObject(json);
   json[KEY_POS_V3] = RecordJson::Vector3ToJson(posV3);
   json[KEY_LOCAL_SCALE_V3] = RecordJson::Vector3ToJson(localScaleV3);
@@ -33,3 +33,7 @@ void BuildingStuffVoBasic::SubToJsonObject(Json&) const {}
 void BuildingStuffVoBasic::SubFromJsonObject(const Json&) {}
 
 const char* BuildingStuffVoBasic::GetVoClassName() const { return BuildingStuffVoFactory::CLASS_BASIC; }
+
+std::shared_ptr<BuildingStuffVoBasic> BuildingStuffVoBasic::Clone() const {
+  return std::make_shared<BuildingStuffVoBasic>(*this);
+}

@@ -3,6 +3,7 @@
 #include "engine/core/Vector3.h"
 #include "game/data/records/IJsonSerializable.h"
 
+#include <memory>
 #include <string>
 
 // The saved record of a persistent object inside a building. Each class of
@@ -18,6 +19,10 @@ class BuildingStuffVoBasic : public IJsonSerializable {
   static constexpr const char* KEY_UID = "basic_d";
   static constexpr const char* KEY_CLASS = "class";
 
+  // Members a record writes at most: the five of the base and the most a
+  // subclass adds (NPCActorVo: four and ActorVo's one).
+  static constexpr int MAX_MEMBERS = 10;
+
   BuildingStuffVoBasic() = default;
 
   Json ToJsonObject() const final;
@@ -28,6 +33,9 @@ class BuildingStuffVoBasic : public IJsonSerializable {
   virtual void SubToJsonObject(Json& json) const;
   virtual void SubFromJsonObject(const Json& json);
   virtual const char* GetVoClassName() const;
+  // A copy of the record that shares nothing with it (the save writes the
+  // copy on its own thread). Every subclass gives its own.
+  virtual std::shared_ptr<BuildingStuffVoBasic> Clone() const;
 
   eng::Vector3 posV3;         // world position when the record was made or last updated
   eng::Vector3 localScaleV3;  // the zero vector until the object fills it

@@ -69,8 +69,31 @@ void BuildingVo::CalculateDiscoveredRate() {
   if (rate > discoveredRate) discoveredRate = rate;
 }
 
+std::shared_ptr<BuildingVo> BuildingVo::Clone() const {
+  auto copy = std::make_shared<BuildingVo>();
+  copy->isAlreadyGenerate = isAlreadyGenerate;
+  for (const auto& [from, to] : {std::pair{&allActiveCreateStuffList, &copy->allActiveCreateStuffList},
+                                 std::pair{&allPassiveCreateStuffList, &copy->allPassiveCreateStuffList}}) {
+    to->reserve(from->size());
+    for (const StuffPtr& vo : *from) {
+      if (vo) to->push_back(vo->Clone());
+    }
+  }
+  copy->enemyValue = enemyValue;
+  copy->isSetAsSafeHouse = isSetAsSafeHouse;
+  copy->metaBuildingType = metaBuildingType;
+  copy->tileXNum = tileXNum;
+  copy->tileYNum = tileYNum;
+  copy->x = x;
+  copy->y = y;
+  copy->discoveredRate = discoveredRate;
+  copy->dropMissionItemIDList = dropMissionItemIDList;
+  return copy;
+}
+
 IJsonSerializable::Json BuildingVo::StuffListToJson(const std::vector<StuffPtr>& list) {
   Json out = Json::array();
+  out.get_ref<Json::array_t&>().reserve(list.size());
   for (const StuffPtr& vo : list) {
     if (vo) out.push_back(vo->ToJsonObject());
   }
@@ -78,7 +101,7 @@ IJsonSerializable::Json BuildingVo::StuffListToJson(const std::vector<StuffPtr>&
 }
 
 IJsonSerializable::Json BuildingVo::ToJsonObject() const {
-  Json json = Json::object();
+  Json json = RecordJson::NewObject(12);
   json[KEY_X] = x;
   json[KEY_Y] = y;
   json[KEY_TILE_X_NUM] = tileXNum;
@@ -89,7 +112,9 @@ IJsonSerializable::Json BuildingVo::ToJsonObject() const {
   json[KEY_IS_SET_AS_SAFE_HOUSE] = isSetAsSafeHouse;
   json[KEY_ENEMY_VALUE] = enemyValue;
   Json missionItems = Json::array();
-  for (const std::string& id : dropMissionItemIDList) missionItems.push_back(Json{{KEY_DROP_MISSION_ITEM_ID, id}});
+  for (const std::string& id : dropMissionItemIDList) {
+    missionItems.emplace_back(RecordJson::NewObject(1))[KEY_DROP_MISSION_ITEM_ID] = id;
+  }
   json[KEY_DROP_MISSION_ITEM_ID_LIST] = std::move(missionItems);
   json[KEY_ALL_ACTIVE_CREATE_STUFF_LIST] = StuffListToJson(allActiveCreateStuffList);
   json[KEY_ALL_PASSIVE_CREATE_STUFF_LIST] = StuffListToJson(allPassiveCreateStuffList);

@@ -63,6 +63,9 @@ class BuildingVo : public IJsonSerializable {
   // discoveredRate and changes nothing in a building without chests.
   void CalculateDiscoveredRate();
 
+  // A copy of what the record saves, sharing no record with it.
+  std::shared_ptr<BuildingVo> Clone() const;
+
   Json ToJsonObject() const override;
   // Object records with an empty or unknown class code are skipped (logged).
   // Negative numbers and a rate above 100 are logged and read as 0; whether

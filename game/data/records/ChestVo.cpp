@@ -94,3 +94,11 @@ void ChestVo::SubFromJsonObject(const Json& json) {
 }
 
 const char* ChestVo::GetVoClassName() const { return BuildingStuffVoFactory::CLASS_CHEST_VO; }
+
+std::shared_ptr<BuildingStuffVoBasic> ChestVo::Clone() const {
+  auto copy = std::make_shared<ChestVo>(*this);
+  for (ItemPtr& item : copy->itemVoList) {
+    if (item) item = std::make_shared<ItemVo>(*item);
+  }
+  return copy;
+}

@@ -28,6 +28,7 @@ class ChestVo : public BuildingStuffVoBasic {
   // A chest saved without "chest_a" counts as searched.
   void SubFromJsonObject(const Json& json) override;
   const char* GetVoClassName() const override;
+  std::shared_ptr<BuildingStuffVoBasic> Clone() const override;
 
   bool isRemoved = false;  // searched and gone
   std::vector<ItemPtr> itemVoList;

@@ -17,3 +17,5 @@ void DoorStuffVo::SubFromJsonObject(const Json& json) {
 }
 
 const char* DoorStuffVo::GetVoClassName() const { return BuildingStuffVoFactory::CLASS_DOOR_STUFF_VO; }
+
+std::shared_ptr<BuildingStuffVoBasic> DoorStuffVo::Clone() const { return std::make_shared<DoorStuffVo>(*this); }

@@ -2,6 +2,8 @@
 
 #include "game/data/records/BuildingStuffVoBasic.h"
 
+#include <memory>
+
 // A door.
 class DoorStuffVo : public BuildingStuffVoBasic {
  public:
@@ -11,6 +13,7 @@ class DoorStuffVo : public BuildingStuffVoBasic {
   void SubToJsonObject(Json& json) const override;
   void SubFromJsonObject(const Json& json) override;
   const char* GetVoClassName() const override;
+  std::shared_ptr<BuildingStuffVoBasic> Clone() const override;
 
   int blood = 0;  // remaining strength; 0 or below is a broken door
   bool isOpen = false;

@@ -118,7 +118,7 @@ std::shared_ptr<GardenVo> GameVo::GetOrCreateGardenVo(int index) {
 }
 
 IJsonSerializable::Json GameVo::ToJsonObject() const {
-  Json json = Json::object();
+  Json json = RecordJson::NewObject(27);
   json[KEY_BED_WORKSHOP_LEVEL] = bedWorkshopLevel;
   json[KEY_FOOD_WORKSHOP_LEVEL] = foodWorkshopLevel;
   json[KEY_TOOL_WORKSHOP_LEVEL] = toolWorkshopLevel;

@@ -44,7 +44,7 @@ const MetaItem* ItemVo::meta() const {
 bool ItemVo::IsValid() const { return num > 0 && !metaID.empty() && durability >= 0; }
 
 IJsonSerializable::Json ItemVo::ToJsonObject() const {
-  Json json = Json::object();
+  Json json = RecordJson::NewObject(5);
   json[KEY_META_ID] = metaID;
   json[KEY_NUM] = num;
   json[KEY_DURABILITY] = durability;

@@ -17,3 +17,5 @@ void LightSwitchVo::SubFromJsonObject(const Json& json) {
 }
 
 const char* LightSwitchVo::GetVoClassName() const { return BuildingStuffVoFactory::CLASS_LIGHT_SWITCH_VO; }
+
+std::shared_ptr<BuildingStuffVoBasic> LightSwitchVo::Clone() const { return std::make_shared<LightSwitchVo>(*this); }

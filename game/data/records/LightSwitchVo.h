@@ -2,6 +2,8 @@
 
 #include "game/data/records/BuildingStuffVoBasic.h"
 
+#include <memory>
+
 // A light switch.
 class LightSwitchVo : public BuildingStuffVoBasic {
  public:
@@ -11,6 +13,7 @@ class LightSwitchVo : public BuildingStuffVoBasic {
   void SubToJsonObject(Json& json) const override;
   void SubFromJsonObject(const Json& json) override;
   const char* GetVoClassName() const override;
+  std::shared_ptr<BuildingStuffVoBasic> Clone() const override;
 
   bool isOn = false;
   bool isWorking = false;  // the light works at all

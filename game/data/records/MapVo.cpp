@@ -46,11 +46,26 @@ void MapVo::MarkTileAroundNoForgOfWar(int tileX, int tileY) {
   }
 }
 
+std::unique_ptr<MapVo> MapVo::Clone() const {
+  auto copy = std::make_unique<MapVo>();
+  copy->allBuildingVoList.reserve(allBuildingVoList.size());
+  for (const std::shared_ptr<BuildingVo>& vo : allBuildingVoList) {
+    if (vo) copy->allBuildingVoList.push_back(vo->Clone());
+  }
+  for (const std::shared_ptr<BigMapActorVo>& vo : bossList) {
+    if (vo) copy->bossList.push_back(std::make_shared<BigMapActorVo>(vo->Clone()));
+  }
+  copy->maxTileX = maxTileX;
+  copy->maxTileY = maxTileY;
+  copy->noForgOfWarTileList = noForgOfWarTileList;
+  copy->player = player.Clone();
+  return copy;
+}
+
 IJsonSerializable::Json MapVo::ToJsonObject() const {
-  Json json = Json::object();
   // All six members at once: a growing ordered object copies the building
   // list it already holds.
-  json.get_ref<Json::object_t&>().reserve(6);
+  Json json = RecordJson::NewObject(6);
   Json buildings = Json::array();
   for (const std::shared_ptr<BuildingVo>& vo : allBuildingVoList) {
     if (vo) buildings.push_back(vo->ToJsonObject());
@@ -65,7 +80,12 @@ IJsonSerializable::Json MapVo::ToJsonObject() const {
   json[KEY_MAX_TILE_Y] = maxTileY;
   json[KEY_PLAYER] = player.ToJsonObject();
   Json tiles = Json::array();
-  for (const QFIntVector2& tile : noForgOfWarTileList) tiles.push_back(Json{{KEY_TILE_X, tile.x}, {KEY_TILE_Y, tile.y}});
+  tiles.get_ref<Json::array_t&>().reserve(noForgOfWarTileList.size());
+  for (const QFIntVector2& tile : noForgOfWarTileList) {
+    Json& element = tiles.emplace_back(RecordJson::NewObject(2));
+    element[KEY_TILE_X] = tile.x;
+    element[KEY_TILE_Y] = tile.y;
+  }
   json[KEY_NO_FORG_OF_WAR_TILE_LIST] = std::move(tiles);
   return json;
 }

@@ -44,6 +44,11 @@ class MapVo : public IJsonSerializable {
 
   bool IsTileInMap(int tileX, int tileY) const;
 
+  // A copy of what the record saves, sharing no record with it (the save
+  // writes it on the save writer); the building entered is not saved and
+  // is left empty.
+  std::unique_ptr<MapVo> Clone() const;
+
   Json ToJsonObject() const override;
   // Appends to the lists and fills the existing player. Fog tiles outside
   // maxTileX x maxTileY are dropped, and a building or actor tile outside the

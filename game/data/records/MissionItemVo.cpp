@@ -13,3 +13,5 @@ void MissionItemVo::SubFromJsonObject(const Json& json) {
 }
 
 const char* MissionItemVo::GetVoClassName() const { return BuildingStuffVoFactory::CLASS_MISSION_ITEM_VO; }
+
+std::shared_ptr<BuildingStuffVoBasic> MissionItemVo::Clone() const { return std::make_shared<MissionItemVo>(*this); }

@@ -2,6 +2,8 @@
 
 #include "game/data/records/BuildingStuffVoBasic.h"
 
+#include <memory>
+
 #include <string>
 
 // A mission item lying in a building.
@@ -12,6 +14,7 @@ class MissionItemVo : public BuildingStuffVoBasic {
   void SubToJsonObject(Json& json) const override;
   void SubFromJsonObject(const Json& json) override;
   const char* GetVoClassName() const override;
+  std::shared_ptr<BuildingStuffVoBasic> Clone() const override;
 
   std::string metaID;  // mission item id
 };

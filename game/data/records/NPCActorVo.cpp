@@ -66,3 +66,11 @@ void NPCActorVo::SubFromJsonObject(const Json& json) {
 }
 
 const char* NPCActorVo::GetVoClassName() const { return BuildingStuffVoFactory::CLASS_NPC_ACTOR_VO; }
+
+std::shared_ptr<BuildingStuffVoBasic> NPCActorVo::Clone() const {
+  auto copy = std::make_shared<NPCActorVo>(*this);
+  for (ItemPtr& item : copy->tradeItemList) {
+    if (item) item = std::make_shared<ItemVo>(*item);
+  }
+  return copy;
+}

@@ -30,6 +30,7 @@ class NPCActorVo : public ActorVo {
   // A record saved without "npc_b" is hostile.
   void SubFromJsonObject(const Json& json) override;
   const char* GetVoClassName() const override;
+  std::shared_ptr<BuildingStuffVoBasic> Clone() const override;
 
   std::string npcMetaID;
   bool isAttackPlayer = false;

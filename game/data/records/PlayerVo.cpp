@@ -217,7 +217,7 @@ void PlayerVo::RecalcuateBuffOnTimeChange(int gameSecond) {
 }
 
 IJsonSerializable::Json PlayerVo::ToJsonObject() const {
-  Json json = Json::object();
+  Json json = RecordJson::NewObject(7);
   json[KEY_SELECT_WEAPON_INDEX] = selectWeaponIndex;
   json[KEY_PROPERTY] = property.ToJsonObject();
   Json bag = Json::array();
@@ -286,7 +286,7 @@ void PlayerVo::ReadLinks(const Json& json, const char* key, std::array<ItemPtr, 
   const RecordJson read("PlayerVo");
   const Json* links = read.Array(json, key);
   if (links == nullptr) return;
-  const RecordJson readLink(std::string("PlayerVo.") + key);
+  const RecordJson readLink("PlayerVo", key);
   for (const Json& link : *links) {
     if (!link.is_object()) {
       read.LogBadValue(key, "slot link is not an object");

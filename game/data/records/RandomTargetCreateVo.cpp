@@ -15,3 +15,7 @@ void RandomTargetCreateVo::SubFromJsonObject(const Json& json) {
 const char* RandomTargetCreateVo::GetVoClassName() const {
   return BuildingStuffVoFactory::CLASS_RANDOM_TARGET_CREATE_VO;
 }
+
+std::shared_ptr<BuildingStuffVoBasic> RandomTargetCreateVo::Clone() const {
+  return std::make_shared<RandomTargetCreateVo>(*this);
+}

@@ -7,13 +7,20 @@
 
 const RecordJson::Json* RecordJson::Find(const Json& json, const char* key) const {
   if (!json.is_object()) return nullptr;
-  auto it = json.find(key);
-  if (it == json.end() || it->is_null()) return nullptr;
-  return &*it;
+  const std::string_view name(key);
+  for (const auto& [member, value] : json.get_ref<const Json::object_t&>()) {
+    // The keys of a record mostly differ in their last letter only.
+    if (member.size() == name.size() && (name.empty() || member.back() == name.back()) && member == name) {
+      return value.is_null() ? nullptr : &value;
+    }
+  }
+  return nullptr;
 }
 
 void RecordJson::LogBadValue(const char* key, std::string_view why) const {
-  eng::Log::Error(mRecord + " \"" + key + "\": " + std::string(why));
+  std::string line(mRecord);
+  if (mMember != nullptr) line.append(".").append(mMember);
+  eng::Log::Error(line + " \"" + key + "\": " + std::string(why));
 }
 
 int RecordJson::Int(const Json& json, const char* key, int fallback) const {
@@ -111,8 +118,14 @@ const RecordJson::Json* RecordJson::Array(const Json& json, const char* key) con
   return nullptr;
 }
 
-RecordJson::Json RecordJson::Vector3ToJson(const eng::Vector3& v) {
+RecordJson::Json RecordJson::NewObject(std::size_t members) {
   Json out = Json::object();
+  out.get_ref<Json::object_t&>().reserve(members);
+  return out;
+}
+
+RecordJson::Json RecordJson::Vector3ToJson(const eng::Vector3& v) {
+  Json out = NewObject(3);
   if (v.x != 0.0f) out["x"] = v.x;
   if (v.y != 0.0f) out["y"] = v.y;
   if (v.z != 0.0f) out["z"] = v.z;
@@ -122,6 +135,6 @@ RecordJson::Json RecordJson::Vector3ToJson(const eng::Vector3& v) {
 eng::Vector3 RecordJson::Vector3(const Json& json, const char* key) const {
   const Json* v = Object(json, key);
   if (v == nullptr) return {};
-  RecordJson inner(mRecord + "." + key);
+  const RecordJson inner(mRecord, key);
   return {inner.Float(*v, "x", 0.0f), inner.Float(*v, "y", 0.0f), inner.Float(*v, "z", 0.0f)};
 }

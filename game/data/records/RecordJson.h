@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,10 @@ class RecordJson {
  public:
   using Json = nlohmann::ordered_json;
 
-  // record names the record class in log lines ("GameVo").
-  explicit RecordJson(std::string_view record) : mRecord(record) {}
+  // record names the record class in log lines ("GameVo"); member, when
+  // given, the nested object read ("PlayerVo" "f" logs as "PlayerVo.f").
+  // Both are literals: they are kept by pointer.
+  explicit RecordJson(const char* record, const char* member = nullptr) : mRecord(record), mMember(member) {}
 
   int Int(const Json& json, const char* key, int fallback) const;
   long long Long(const Json& json, const char* key, long long fallback) const;
@@ -38,6 +41,10 @@ class RecordJson {
   const Json* Object(const Json& json, const char* key) const;
   const Json* Array(const Json& json, const char* key) const;
 
+  // An empty object with room for members: a growing ordered object copies
+  // (not moves) the members it already holds, nested records and all.
+  static Json NewObject(std::size_t members);
+
   // {"x", "y", "z"} with the components that are exactly 0 left out; a
   // missing component reads as 0.
   static Json Vector3ToJson(const eng::Vector3& v);
@@ -49,5 +56,6 @@ class RecordJson {
  private:
   const Json* Find(const Json& json, const char* key) const;
 
-  std::string mRecord;
+  const char* mRecord;
+  const char* mMember;
 };

@@ -13,3 +13,7 @@ void ThrowableBlockVo::SubFromJsonObject(const Json& json) {
 }
 
 const char* ThrowableBlockVo::GetVoClassName() const { return BuildingStuffVoFactory::CLASS_THROW_ABLE_BLOCK_VO; }
+
+std::shared_ptr<BuildingStuffVoBasic> ThrowableBlockVo::Clone() const {
+  return std::make_shared<ThrowableBlockVo>(*this);
+}

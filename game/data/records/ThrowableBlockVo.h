@@ -2,6 +2,8 @@
 
 #include "game/data/records/BuildingStuffVoBasic.h"
 
+#include <memory>
+
 // A block the player placed: a road block or a spike trap.
 class ThrowableBlockVo : public BuildingStuffVoBasic {
  public:
@@ -10,6 +12,7 @@ class ThrowableBlockVo : public BuildingStuffVoBasic {
   void SubToJsonObject(Json& json) const override;
   void SubFromJsonObject(const Json& json) override;
   const char* GetVoClassName() const override;
+  std::shared_ptr<BuildingStuffVoBasic> Clone() const override;
 
   int blood = 0;  // strength left of a road block, stabs left of a spike trap
 };

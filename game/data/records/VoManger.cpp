@@ -12,6 +12,7 @@
 #include "game/data/records/GardenVo.h"
 #include "game/data/records/MapVo.h"
 #include "game/data/records/PlayerVo.h"
+#include "game/data/records/RecordJson.h"
 #include "game/data/records/RecordsParser.h"
 #include "game/data/records/VoSaveWrap.h"
 
@@ -40,7 +41,7 @@ eng::SaveStore Store() {
 std::optional<VoSaveWrap> ReadWrap(const eng::SaveStore& store, eng::StorageStatus* status) {
   std::optional<std::string> text = store.Load(VoManger::SAVE_DATA_KEY_NAME, status);
   if (!text) return std::nullopt;
-  std::optional<VoSaveWrap> wrap = VoSaveWrap::FromText(*text);
+  std::optional<VoSaveWrap> wrap = VoSaveWrap::FromStored(*text);
   if (!wrap && status) *status = eng::StorageStatus::Fail(eng::StorageError::Corrupt, "the save entry is not a save");
   return wrap;
 }
@@ -107,13 +108,17 @@ std::string VoManger::GetEncryptionKey() {
   return phrase;
 }
 
-IJsonSerializable::Json VoManger::ToJsonObject() const {
-  Json json = Json::object();
-  json[KEY_APP_VO] = appVo->ToJsonObject();
-  json[KEY_GAME_VO] = gameVo->ToJsonObject();
-  json[KEY_MAP_VO] = mapVo->ToJsonObject();
-  json[KEY_PLAYER_VO] = playerVo->ToJsonObject();
+IJsonSerializable::Json VoManger::RootObject(Json app, Json game, Json map, Json player) {
+  Json json = RecordJson::NewObject(4);
+  json[KEY_APP_VO] = std::move(app);
+  json[KEY_GAME_VO] = std::move(game);
+  json[KEY_MAP_VO] = std::move(map);
+  json[KEY_PLAYER_VO] = std::move(player);
   return json;
+}
+
+IJsonSerializable::Json VoManger::ToJsonObject() const {
+  return RootObject(appVo->ToJsonObject(), gameVo->ToJsonObject(), mapVo->ToJsonObject(), playerVo->ToJsonObject());
 }
 
 void VoManger::FromJsonObject(const Json& json) {
@@ -149,14 +154,14 @@ void VoManger::LoadOrInitNew() {
   const std::string playerId = GlobalConfig::PLAYER_ID();
   if (playerId.empty() || wrap->playerID != playerId) return;  // another account's save stays on disk
 
-  const std::optional<Json> root =
-      wrap->recordsArePacked() ? RecordsParser::ParsePacked(wrap->records) : RecordsParser::Parse(wrap->records);
+  std::optional<Json> root = RecordsParser::Parse(wrap->json);
   if (!root || !root->is_object()) {
     const std::string aside = KeepAside(store);
     eng::Log::Error("Save records do not read; kept as " + aside + ", starting fresh");
     return;
   }
   instance().FromJsonObject(*root);
+  RecordsParser::Release(*root);
 }
 
 void VoManger::Save() {
@@ -171,16 +176,28 @@ void VoManger::Save() {
       return;
     }
   }
-  // The records are copied here; the text, compression and the write happen
-  // on the save writer, in order (logged there if they fail).
-  auto records = std::make_shared<Json>(ToJsonObject());
-  const eng::StorageStatus status = store.SaveAsync(SAVE_DATA_KEY_NAME, [records, playerID] {
+  // The records are taken now: the small ones as JSON, the map, which grows
+  // with every building visited, as a copy, written out on the save writer
+  // with the text, the compression and the file, in order (logged there if
+  // they fail).
+  struct Taken {
+    Json app;
+    Json game;
+    Json player;
+    std::unique_ptr<const MapVo> map;
+  };
+  auto taken = std::make_shared<Taken>(
+      Taken{appVo->ToJsonObject(), gameVo->ToJsonObject(), playerVo->ToJsonObject(), mapVo->Clone()});
+  const eng::StorageStatus status = store.SaveAsync(SAVE_DATA_KEY_NAME, [taken, playerID] {
     VoSaveWrap wrap;
     wrap.version = VoSaveWrap::VERSION;
+    // A text that is not UTF-8 is written with replacement characters rather
+    // than failing the whole save.
+    wrap.json = RootObject(std::move(taken->app), std::move(taken->game), taken->map->ToJsonObject(),
+                           std::move(taken->player))
+                    .dump(-1, ' ', false, Json::error_handler_t::replace);
     wrap.playerID = playerID;
-    const std::vector<std::uint8_t> packed = Json::to_msgpack(*records);
-    wrap.records.assign(packed.begin(), packed.end());
-    return wrap.ToText();
+    return wrap.ToStored();
   }, [](const eng::StorageStatus& written) {
     if (!written) eng::Log::Error("Save failed: " + written.message);
   });

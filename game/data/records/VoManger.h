@@ -79,5 +79,7 @@ class VoManger : public IJsonSerializable {
 
  private:
   VoManger();
+  // The root object of the four records' objects, in their order.
+  static Json RootObject(Json app, Json game, Json map, Json player);
   void InstallRecordHooks();
 };

@@ -1,41 +1,50 @@
 #include "game/data/records/VoSaveWrap.h"
 
+#include "engine/storage/SaveContainer.h"
+#include "game/data/records/RecordsParser.h"
+
 #include <nlohmann/json.hpp>
 
-#include <string_view>
-
-std::string VoSaveWrap::ToText() const {
-  nlohmann::ordered_json header;
-  header["version"] = version;
-  header["playerID"] = playerID;
-  // A compact dump holds no line break, so the first one ends the header.
-  std::string out = header.dump();
-  out.reserve(out.size() + 1 + records.size());
-  out += '\n';
-  out += records;
-  return out;
+std::string VoSaveWrap::ToStored() const {
+  return eng::SaveContainer::Encode(
+      {{FIELD_VERSION, std::to_string(version)}, {FIELD_JSON, json}, {FIELD_PLAYER_ID, playerID}});
 }
 
-std::optional<VoSaveWrap> VoSaveWrap::FromText(const std::string& text) {
-  const size_t lineEnd = text.find('\n');
-  const std::string_view head = lineEnd == std::string::npos ? std::string_view(text)
-                                                              : std::string_view(text).substr(0, lineEnd);
-  const auto in = nlohmann::ordered_json::parse(head, nullptr, false);
-  if (in.is_discarded() || !in.is_object()) return std::nullopt;
-  auto player = in.find("playerID");
-  if (player == in.end() || !player->is_string()) return std::nullopt;
+std::optional<VoSaveWrap> VoSaveWrap::FromStored(std::string_view bytes) {
+  // A container starts with its entry count; both JSON forms with '{'.
+  if (!bytes.empty() && bytes.front() == '{') return FromJsonForms(bytes);
+  std::optional<eng::SaveContainer::Entries> fields = eng::SaveContainer::Decode(bytes);
+  if (!fields) return std::nullopt;
+  auto json = fields->find(FIELD_JSON);
+  auto player = fields->find(FIELD_PLAYER_ID);
+  if (json == fields->end() || player == fields->end()) return std::nullopt;
   VoSaveWrap wrap;
-  auto version = in.find("version");
-  if (lineEnd != std::string::npos) {
-    if (version == in.end() || !version->is_number_integer() || version->get<int>() < 2) return std::nullopt;
-    wrap.version = version->get<int>();
-    wrap.records = text.substr(lineEnd + 1);
-  } else {
-    auto json = in.find("json");
-    if (json == in.end() || !json->is_string()) return std::nullopt;
-    wrap.version = 1;  // whatever it says: the records are text
-    wrap.records = json->get<std::string>();
-  }
+  wrap.json = std::move(json->second);
+  wrap.playerID = std::move(player->second);
+  return wrap;
+}
+
+std::optional<VoSaveWrap> VoSaveWrap::FromJsonForms(std::string_view text) {
+  using Json = nlohmann::ordered_json;
+  const size_t lineEnd = text.find('\n');
+  const Json head = Json::parse(text.substr(0, lineEnd), nullptr, false);
+  if (head.is_discarded() || !head.is_object()) return std::nullopt;
+  auto player = head.find(FIELD_PLAYER_ID);
+  if (player == head.end() || !player->is_string()) return std::nullopt;
+  VoSaveWrap wrap;
   wrap.playerID = player->get<std::string>();
+  if (lineEnd == std::string_view::npos) {
+    auto json = head.find(FIELD_JSON);
+    if (json == head.end() || !json->is_string()) return std::nullopt;
+    wrap.json = json->get<std::string>();
+    return wrap;
+  }
+  // The interim form: its records become text once, and the next save
+  // writes the container.
+  auto version = head.find(FIELD_VERSION);
+  if (version == head.end() || !version->is_number_integer() || version->get<int>() < 2) return std::nullopt;
+  const std::optional<Json> records = RecordsParser::ParsePacked(text.substr(lineEnd + 1));
+  if (!records) return std::nullopt;
+  wrap.json = records->dump();
   return wrap;
 }

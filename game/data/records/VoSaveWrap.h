@@ -2,24 +2,30 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-// What the save store keeps under "save": the records and the account they
-// belong to.
-//   version 2: the header {"version", "playerID"} as JSON on one line, then
-//              the records as MessagePack (no text to escape or to lex);
-//   version 1: one JSON object {"version", "json", "playerID"} with the
-//              records' JSON text as a string. Both read.
+// What the save store keeps under "save": the records' JSON text and the
+// account they belong to. Stored as the store's own keyed container of the
+// three fields by name (eng::SaveContainer), so the text is kept as it is,
+// never escaped. Two older forms still read: one JSON object
+// {"version", "json", "playerID"}, and the interim one, a JSON line
+// {"version": 2, "playerID"} followed by the records as MessagePack.
 class VoSaveWrap {
  public:
-  static constexpr int VERSION = 2;
+  static constexpr int VERSION = 1;
+  static constexpr const char* FIELD_VERSION = "version";
+  static constexpr const char* FIELD_JSON = "json";
+  static constexpr const char* FIELD_PLAYER_ID = "playerID";
 
-  int version = VERSION;
-  std::string records;  // MessagePack from version 2 on, JSON text before
-  std::string playerID;
+  int version = VERSION;  // always written as VERSION, never compared
+  std::string json;       // the records' JSON text
+  std::string playerID;   // the account that owns the save
 
-  bool recordsArePacked() const { return version >= 2; }
+  std::string ToStored() const;
+  // Nothing when the bytes are none of the forms (or the interim form's
+  // records do not read).
+  static std::optional<VoSaveWrap> FromStored(std::string_view bytes);
 
-  std::string ToText() const;
-  // Nothing when the text is neither form.
-  static std::optional<VoSaveWrap> FromText(const std::string& text);
+ private:
+  static std::optional<VoSaveWrap> FromJsonForms(std::string_view text);
 };

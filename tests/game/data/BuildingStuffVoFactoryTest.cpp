@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,6 +95,40 @@ TEST_F(BuildingStuffVoFactoryTest, EverySavedClassReadsAndWritesBackUnchanged) {
     EXPECT_EQ(vo->ToJsonObject().dump(), saved.dump());
   }
   EXPECT_EQ(log.Count(eng::LogType::Error), 0) << log.Dump();
+}
+
+// The save writes copies on its own thread: a copy is of the record's class,
+// writes what it writes, and shares no item with it.
+TEST_F(BuildingStuffVoFactoryTest, ACloneOfEveryClassWritesTheSameAndSharesNoItem) {
+  for (const Json& saved : AllSaved()) {
+    const VoPtr vo = BuildingStuffVoFactory::ReadVo(saved);
+    ASSERT_NE(vo, nullptr) << saved.dump();
+    const VoPtr copy = vo->Clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, vo);
+    EXPECT_EQ(typeid(*copy), typeid(*vo)) << saved.dump();
+    EXPECT_EQ(copy->ToJsonObject().dump(), saved.dump());
+    std::vector<std::pair<std::shared_ptr<ItemVo>, std::shared_ptr<ItemVo>>> items;
+    if (auto chest = std::dynamic_pointer_cast<ChestVo>(vo)) {
+      auto copied = std::dynamic_pointer_cast<ChestVo>(copy);
+      ASSERT_EQ(copied->itemVoList.size(), chest->itemVoList.size());
+      for (size_t i = 0; i < chest->itemVoList.size(); ++i) {
+        items.emplace_back(chest->itemVoList[i], copied->itemVoList[i]);
+      }
+    }
+    if (auto npc = std::dynamic_pointer_cast<NPCActorVo>(vo)) {
+      auto copied = std::dynamic_pointer_cast<NPCActorVo>(copy);
+      ASSERT_EQ(copied->tradeItemList.size(), npc->tradeItemList.size());
+      for (size_t i = 0; i < npc->tradeItemList.size(); ++i) {
+        items.emplace_back(npc->tradeItemList[i], copied->tradeItemList[i]);
+      }
+    }
+    for (const auto& [item, copied] : items) {
+      EXPECT_NE(item, copied);
+      item->num += 5;
+    }
+    EXPECT_EQ(copy->ToJsonObject().dump(), saved.dump()) << "changing the record changed its copy";
+  }
 }
 
 TEST_F(BuildingStuffVoFactoryTest, PopulatedRecordsOfEveryClassWriteTheSameTextAfterReadingThemBack) {

@@ -6,6 +6,7 @@
 #include "tests/game/data/RunMapRecordTest.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -71,6 +72,24 @@ TEST_F(MapVoTest, PopulatedMapRoundTripsToIdenticalText) {
   EXPECT_EQ(back.player.x, 5);
   EXPECT_EQ(TilesOf(back), (Tiles{{4, 7}, {5, 7}, {0, 0}, {29, 19}}));
   EXPECT_EQ(back.currentEnterBuildVo, nullptr);  // never saved
+}
+
+TEST_F(MapVoTest, ACloneWritesTheSameAndSharesNoRecord) {
+  MapVo map = Populated();
+  const std::unique_ptr<MapVo> copy = map.Clone();
+  const std::string written = map.ToJsonObject().dump();
+  EXPECT_EQ(copy->ToJsonObject().dump(), written);
+  ASSERT_EQ(copy->allBuildingVoList.size(), map.allBuildingVoList.size());
+  EXPECT_NE(copy->allBuildingVoList[0], map.allBuildingVoList[0]);
+  EXPECT_NE(copy->bossList[0], map.bossList[0]);
+  EXPECT_NE(copy->bossList[0]->bossVo, map.bossList[0]->bossVo);
+
+  map.allBuildingVoList[0]->allPassiveCreateStuffList.front()->UID = "changed";
+  map.allBuildingVoList[0]->dropMissionItemIDList.push_back("Mission09");
+  map.bossList[0]->bossVo->blood = 1;
+  map.player.x = 6;
+  map.noForgOfWarTileList.emplace_back(1, 1);
+  EXPECT_EQ(copy->ToJsonObject().dump(), written);
 }
 
 TEST_F(MapVoTest, WritesMembersInTheSavedOrder) {

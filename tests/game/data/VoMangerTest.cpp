@@ -7,10 +7,12 @@
 #include "engine/core/Time.h"
 #include "engine/storage/SaveCipher.h"
 #include "engine/storage/SaveContainer.h"
+#include "engine/storage/SaveStore.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaConfigLoader.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/BlackBoardVo.h"
+#include "game/data/records/BuildingVo.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/ItemVo.h"
 #include "game/data/records/MapVo.h"
@@ -25,9 +27,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -264,28 +270,105 @@ TEST_F(VoMangerTest, AFileOfTheFirstFormatStillReadsAndIsRewrittenInTheNewOne) {
   EXPECT_EQ(VoManger::instance().ToJsonObject().dump(), saved);
 }
 
-TEST(VoSaveWrapTest, TheNewFormRoundTripsAnyBytesAndTheOldFormStillReads) {
+// The interim form's entry of the golden state (a JSON line, then the
+// records as MessagePack), as those builds wrote it into the store.
+TEST_F(VoMangerTest, AFileOfTheInterimFormStillReadsAndIsRewrittenAsTheContainer) {
+  std::string golden;
+  {
+    std::ifstream in(ZS_TEST_FIXTURES "/records/GoldenSave.json", std::ios::binary);
+    golden.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  VoManger::instance().FromJsonObject(nlohmann::ordered_json::parse(golden));
+  const std::string expected = VoManger::instance().ToJsonObject().dump();
+  std::string entry;
+  {
+    std::ifstream in(ZS_TEST_FIXTURES "/records/InterimSaveEntry.bin", std::ios::binary);
+    entry.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_EQ(entry.front(), '{');
+  eng::SaveStore store(eng::SaveStoreSettings{VoManger::SAVE_FILE_NAME, VoManger::GetEncryptionKey()});
+  ASSERT_TRUE(store.Save(VoManger::SAVE_DATA_KEY_NAME, entry));
+
+  NewProcess();
+  zs::test::LogCapture log;
+  Login("player-A");
+  EXPECT_EQ(VoManger::instance().ToJsonObject().dump(), expected);
+  VoManger::instance().Save();
+  VoManger::FlushSaves();
+  const std::optional<std::string> rewritten = store.Load(VoManger::SAVE_DATA_KEY_NAME);
+  ASSERT_TRUE(rewritten);
+  const std::optional<VoSaveWrap> wrap = VoSaveWrap::FromStored(*rewritten);
+  ASSERT_TRUE(wrap);
+  EXPECT_NE(rewritten->front(), '{');
+  EXPECT_EQ(wrap->json, expected);
+  EXPECT_EQ(wrap->playerID, "player-A");
+
+  NewProcess();
+  Login("player-A");
+  EXPECT_EQ(VoManger::instance().ToJsonObject().dump(), expected);
+  EXPECT_EQ(log.Count(eng::LogType::Error), 0) << log.Dump();
+}
+
+TEST(VoSaveWrapTest, TheContainerKeepsTheTextAsItIsAndTheOlderFormsStillRead) {
   VoSaveWrap wrap;
   wrap.playerID = "player-7";
-  wrap.records = std::string("\x82\xa1" "a\n\0{\"json\":1}", 14);
-  const std::optional<VoSaveWrap> back = VoSaveWrap::FromText(wrap.ToText());
+  wrap.json = std::string(R"({"a":"line\nbreak \"quoted\" )") + "\xc3\xa9\"}\n" + '\0';
+  const std::string stored = wrap.ToStored();
+  EXPECT_NE(stored.find(wrap.json), std::string::npos) << "the text is stored unescaped";
+  const std::optional<eng::SaveContainer::Entries> fields = eng::SaveContainer::Decode(stored);
+  ASSERT_TRUE(fields);
+  EXPECT_EQ(*fields, (eng::SaveContainer::Entries{{"json", wrap.json}, {"playerID", "player-7"}, {"version", "1"}}));
+  const std::optional<VoSaveWrap> back = VoSaveWrap::FromStored(stored);
   ASSERT_TRUE(back);
-  EXPECT_EQ(back->version, 2);
-  EXPECT_TRUE(back->recordsArePacked());
-  EXPECT_EQ(back->records, wrap.records);
+  EXPECT_EQ(back->version, VoSaveWrap::VERSION);
+  EXPECT_EQ(back->json, wrap.json);
   EXPECT_EQ(back->playerID, "player-7");
 
-  const std::optional<VoSaveWrap> old = VoSaveWrap::FromText(R"({"version":1,"json":"{\"a\":{}}","playerID":"p"})");
-  ASSERT_TRUE(old);
-  EXPECT_FALSE(old->recordsArePacked());
-  EXPECT_EQ(old->records, "{\"a\":{}}");
-  EXPECT_EQ(old->playerID, "p");
+  // The version is never compared.
+  const std::optional<VoSaveWrap> other =
+      VoSaveWrap::FromStored(eng::SaveContainer::Encode({{"json", "{}"}, {"playerID", "p"}, {"version", "9"}}));
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->json, "{}");
 
-  for (const char* bad : {"", "not json", "{}", R"({"version":1,"json":"x"})", R"({"json":"x","playerID":3})",
-                          "{\"version\":1,\"playerID\":\"p\"}\nrecords", "{\"playerID\":\"p\"}\nrecords",
-                          "[1]\nrecords"}) {
-    EXPECT_FALSE(VoSaveWrap::FromText(bad)) << bad;
+  const std::optional<VoSaveWrap> first = VoSaveWrap::FromStored(R"({"version":1,"json":"{\"a\":{}}","playerID":"p"})");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->json, "{\"a\":{}}");
+  EXPECT_EQ(first->playerID, "p");
+
+  const nlohmann::ordered_json records = {{"c", {{"a", true}}}, {"b", nlohmann::ordered_json::array({1, -2, 2.5})}};
+  std::string interim = "{\"version\":2,\"playerID\":\"p\"}\n";
+  for (std::uint8_t byte : nlohmann::ordered_json::to_msgpack(records)) interim += static_cast<char>(byte);
+  const std::optional<VoSaveWrap> packed = VoSaveWrap::FromStored(interim);
+  ASSERT_TRUE(packed);
+  EXPECT_EQ(packed->json, records.dump());
+  EXPECT_EQ(packed->playerID, "p");
+
+  const std::string noJson = eng::SaveContainer::Encode({{"playerID", "p"}, {"version", "1"}});
+  const std::string noPlayer = eng::SaveContainer::Encode({{"json", "{}"}, {"version", "1"}});
+  for (const std::string& bad : std::vector<std::string>{
+           "", "not json", "{}", R"({"version":1,"json":"x"})", R"({"json":"x","playerID":3})",
+           "{\"version\":1,\"playerID\":\"p\"}\nrecords", "{\"playerID\":\"p\"}\nrecords", "[1]\nrecords",
+           "{\"version\":2,\"playerID\":\"p\"}\n\xc1", noJson, noPlayer, noJson.substr(0, 9), stored + "x"}) {
+    EXPECT_FALSE(VoSaveWrap::FromStored(bad)) << bad;
   }
+}
+
+TEST_F(VoMangerTest, ATextThatIsNotUtf8IsSavedWithAReplacementInsteadOfFailingTheSave) {
+  Login("player-A");
+  PlayALittle();
+  auto building = std::make_shared<BuildingVo>();
+  building->metaBuildingType = "House\xff";
+  VoManger::instance().mapVo->allBuildingVoList.push_back(building);
+  zs::test::LogCapture log;
+  VoManger::instance().Save();
+  VoManger::FlushSaves();
+  EXPECT_EQ(log.Count(eng::LogType::Error), 0) << log.Dump();
+
+  NewProcess();
+  Login("player-A");
+  ASSERT_EQ(VoManger::instance().mapVo->allBuildingVoList.size(), 1u);
+  EXPECT_EQ(VoManger::instance().mapVo->allBuildingVoList[0]->metaBuildingType, "House\xef\xbf\xbd");
+  EXPECT_EQ(VoManger::instance().appVo->coins, 250);
 }
 
 TEST_F(VoMangerTest, ItemIdsAfterAReloadNeverCollide) {

@@ -12,6 +12,7 @@
 #include "game/scenes/flow/GameLoseDialog.h"
 #include "game/scenes/flow/GamePlayerDiedHandler.h"
 #include "game/scenes/flow/GameScenes.h"
+#include "game/scenes/flow/SceneServices.h"
 #include "game/scenes/flow/LoadingFacade.h"
 #include "tests/game/scenes/flow/FlowTestFixture.h"
 

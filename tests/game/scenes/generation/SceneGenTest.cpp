@@ -5,15 +5,13 @@
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/res/Resources.h"
-#include "engine/runner/EngineComponents.h"
+#include "game/GameComponents.h"
 #include "game/data/config/MetaActorConfig.h"
 #include "game/data/config/MetaConfigLoader.h"
 #include "game/data/config/MetaSceneGenerate.h"
 #include "game/data/config/MetaSceneGenerateBuildingInfo.h"
 #include "game/data/records/BuildingStuffVoBasic.h"
 #include "game/scenes/flow/GameLayers.h"
-#include "game/scenes/generation/SceneGenComponents.h"
-#include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SceneActiveCreateStuffBasic.h"
 
 #include <unistd.h>
@@ -64,9 +62,7 @@ void StandInZombie::Start() {
 void SceneGenTest::SetUp() {
   SceneStuffTest::SetUp();
   mLog = std::make_unique<zs::test::LogCapture>();
-  eng::RegisterEngineComponents();
-  RegisterSceneGenComponents();
-  RegisterSceneObjectComponents();
+  RegisterGameComponents();
   eng::ComponentRegistry::Register<StandInZombie>("StandInZombie");
   GameLayers::Register();
 
