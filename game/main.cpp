@@ -4,6 +4,7 @@
 #include "engine/app/Settings.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "game/GameActorServices.h"
 #include "game/GameComponents.h"
 #include "game/GameMediators.h"
 #include "game/GamePlatformServices.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   RegisterGameMediatorFactories();
   InstallGamePlatformServices();
   InstallZombieSceneServices();
+  InstallGameActorServices();
 
   return eng::AppRunner::Run(*options, [] {
     RegisterGameScenes();

@@ -9,6 +9,7 @@
 #include "game/actors/AnimationStateEventProxy.h"
 #include "game/actors/BDAnimationEventProxy.h"
 #include "game/actors/npc/NpcTypes.h"
+#include "game/actors/player/PlayerTypes.h"
 #include "game/actors/tasks/AnimationSetIntValue.h"
 #include "game/actors/tasks/AnimationSetIntValueBD.h"
 #include "game/actors/tasks/AnimationSetRandomIntValue.h"
@@ -80,4 +81,5 @@ void RegisterActorTypes() {
   RegisterAnimationTasks();
   RegisterZombieTypes();
   RegisterNpcTypes();
+  RegisterPlayerTypes();
 }
