@@ -16,6 +16,40 @@ namespace eng {
 
 namespace {
 
+// A scaled picture that crosses the frame's edge is cut to the part inside
+// it, whole source texels kept: the software renderer would otherwise scale
+// the whole picture into a temporary surface first. False when nothing of it
+// is inside.
+bool ClipScaledToFrame(SDL_Rect& source, SDL_FRect& dst, int frameWidth, int frameHeight) {
+  const auto width = static_cast<float>(frameWidth);
+  const auto height = static_cast<float>(frameHeight);
+  if (dst.x >= 0.0f && dst.y >= 0.0f && dst.x + dst.w <= width && dst.y + dst.h <= height) return true;
+  if (static_cast<float>(source.w) == dst.w && static_cast<float>(source.h) == dst.h) return true;
+  const float left = std::max(dst.x, 0.0f);
+  const float top = std::max(dst.y, 0.0f);
+  const float right = std::min(dst.x + dst.w, width);
+  const float bottom = std::min(dst.y + dst.h, height);
+  if (right <= left || bottom <= top) return false;
+  // Texels per pixel on each axis.
+  const float kx = static_cast<float>(source.w) / dst.w;
+  const float ky = static_cast<float>(source.h) / dst.h;
+  const int x0 = std::max(source.x, static_cast<int>(std::floor(static_cast<float>(source.x) + (left - dst.x) * kx)));
+  const int x1 = std::min(source.x + source.w,
+                          static_cast<int>(std::ceil(static_cast<float>(source.x) + (right - dst.x) * kx)));
+  const int y0 = std::max(source.y, static_cast<int>(std::floor(static_cast<float>(source.y) + (top - dst.y) * ky)));
+  const int y1 = std::min(source.y + source.h,
+                          static_cast<int>(std::ceil(static_cast<float>(source.y) + (bottom - dst.y) * ky)));
+  if (x1 <= x0 || y1 <= y0) return false;
+  // Where those whole texels land, kept inside the frame.
+  const float dx0 = std::max(0.0f, dst.x + static_cast<float>(x0 - source.x) / kx);
+  const float dx1 = std::min(width, dst.x + static_cast<float>(x1 - source.x) / kx);
+  const float dy0 = std::max(0.0f, dst.y + static_cast<float>(y0 - source.y) / ky);
+  const float dy1 = std::min(height, dst.y + static_cast<float>(y1 - source.y) / ky);
+  source = {x0, y0, x1 - x0, y1 - y0};
+  dst = {std::floor(dx0), std::floor(dy0), std::floor(dx1) - std::floor(dx0), std::floor(dy1) - std::floor(dy0)};
+  return dst.w > 0.0f && dst.h > 0.0f;
+}
+
 constexpr int LABEL_PIXEL_SIZE = 14;
 constexpr size_t LABEL_CACHE_LIMIT = 256;
 
@@ -225,6 +259,7 @@ void RenderDevice::DrawTexture(const std::shared_ptr<Texture>& texture, const Re
   SDL_SetTextureBlendMode(gpu, ToSdlBlend(mImpl->blend));
   const SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y), std::max(1, static_cast<int>(src.width + 0.5f)),
                          std::max(1, static_cast<int>(src.height + 0.5f))};
+  SDL_Rect source = srcRect;
   SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
   if (std::fmod(std::fabs(angleDegrees), 360.0f) < 1e-3f) {
     // Unturned pictures snap to whole pixels, so neighbours (tiles) meet without gaps or overlaps.
@@ -232,11 +267,12 @@ void RenderDevice::DrawTexture(const std::shared_ptr<Texture>& texture, const Re
     const float top = std::round(dst.y);
     dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
     if (dst.w <= 0.0f || dst.h <= 0.0f) return;
+    if (!flipX && !flipY && !ClipScaledToFrame(source, dst, mImpl->width, mImpl->height)) return;
   }
   int flip = SDL_FLIP_NONE;
   if (flipX) flip |= SDL_FLIP_HORIZONTAL;
   if (flipY) flip |= SDL_FLIP_VERTICAL;
-  SDL_RenderCopyExF(mImpl->renderer, gpu, &srcRect, &dst, angleDegrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(mImpl->renderer, gpu, &source, &dst, angleDegrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void RenderDevice::FillPolygon(std::span<const Vector2> corners, Color color) {
