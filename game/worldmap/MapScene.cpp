@@ -17,6 +17,7 @@
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QFResource.h"
 #include "game/framework/QuillframeFacade.h"
+#include "game/scenes/flow/SceneServices.h"
 #include "game/worldmap/BigMapFogHanlder.h"
 #include "game/worldmap/BigMapGroundPainter.h"
 #include "game/worldmap/BigMapLogicManger.h"
@@ -144,7 +145,9 @@ void MapScene::Build(eng::Scene&) {
   if (eng::CameraRig* rig = eng::CameraRig::main()) {
     rig->SetTargets({{eng::Handle<eng::Transform>(&player->transform()), 1.0f}});
   }
+  PlaceSceneScreenLayer();
   BuildCanvas();
+  PlaceBackKeyHandler();
 }
 
 void MapScene::Register() { eng::SceneManager::RegisterScene(NAME, Build); }

@@ -29,8 +29,10 @@ void PlaceSceneLayout(const char* path) {
 void PlaceSceneServices() {
   PlaceSceneLayout(DIALOG_ROOT_PREFAB);
   PlaceSceneLayout(NETWORK_LOADING_PREFAB);
-  eng::GameObject::Create("AndroidExitHandler")->AddComponent<AndroidExitHandler>();
+  PlaceBackKeyHandler();
 }
+
+void PlaceBackKeyHandler() { eng::GameObject::Create("AndroidExitHandler")->AddComponent<AndroidExitHandler>(); }
 
 void PlaceSceneScreenLayer() {
   auto prefab = LoadLayout(SCREEN_LAYER_PREFAB);

@@ -7,6 +7,9 @@ inline constexpr const char* SCREEN_LAYER_PREFAB = "Prefab/UI/GUIScreenLayer";
 // Instantiates the scene layout template at `path`; logs when it is missing.
 void PlaceSceneLayout(const char* path);
 
+// The back key: closes the top dialog or asks to quit.
+void PlaceBackKeyHandler();
+
 // The dialogs, the busy icon and the back key that every scene carries.
 void PlaceSceneServices();
 
