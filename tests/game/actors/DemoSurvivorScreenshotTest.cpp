@@ -10,6 +10,7 @@
 #include "engine/res/Resources.h"
 #include "engine/core/Transform.h"
 #include "tests/game/actors/ActorTestFixture.h"
+#include "tests/support/HeadlessFrame.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,14 +19,9 @@
 TEST_F(ActorTest, DemoSurvivorWalkScreenshot) {
   eng::Resources::SetRoot(ContentRoot());
   std::string error;
-  std::unique_ptr<eng::RenderDevice> device = eng::RenderDevice::CreateHeadless(320, 320, &error);
-  ASSERT_NE(device, nullptr) << error;
-  eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(device.get());
-  struct Detach {
-    ~Detach() {
-      if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
-    }
-  } detach;
+  const auto frame = zs::test::HeadlessFrame::Create(320, 320, &error);
+  ASSERT_NE(frame, nullptr) << error;
+  eng::RenderDevice* device = &frame->device();
 
   auto* cameraObject = eng::GameObject::Create("Camera");
   cameraObject->SetTag("MainCamera");

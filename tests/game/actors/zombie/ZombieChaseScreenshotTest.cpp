@@ -15,6 +15,7 @@
 #include "game/actors/zombie/ZombieObjectHolder.h"
 #include "game/data/records/ActorVo.h"
 #include "tests/game/actors/zombie/ZombieTestFixture.h"
+#include "tests/support/HeadlessFrame.h"
 
 #include <filesystem>
 #include <memory>
@@ -37,14 +38,9 @@ class ZombieChaseScreenshotTest : public ZombieTest {
 
 TEST_F(ZombieChaseScreenshotTest, ZombiesOfSeveralKindsChaseThePlayer) {
   std::string error;
-  std::unique_ptr<eng::RenderDevice> device = eng::RenderDevice::CreateHeadless(1280, 720, &error);
-  ASSERT_NE(device, nullptr) << error;
-  eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(device.get());
-  struct Detach {
-    ~Detach() {
-      if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
-    }
-  } detach;
+  const auto frame = zs::test::HeadlessFrame::Create(1280, 720, &error);
+  ASSERT_NE(frame, nullptr) << error;
+  eng::RenderDevice* device = &frame->device();
 
   auto* cameraObject = eng::GameObject::Create("Camera");
   cameraObject->SetTag("MainCamera");
@@ -100,14 +96,9 @@ TEST_F(ZombieChaseScreenshotTest, ZombiesOfSeveralKindsChaseThePlayer) {
 // One actor of every look, idle, side by side, for the art review.
 TEST_F(ZombieChaseScreenshotTest, LineUpOfEveryLook) {
   std::string error;
-  std::unique_ptr<eng::RenderDevice> device = eng::RenderDevice::CreateHeadless(1280, 480, &error);
-  ASSERT_NE(device, nullptr) << error;
-  eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(device.get());
-  struct Detach {
-    ~Detach() {
-      if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
-    }
-  } detach;
+  const auto frame = zs::test::HeadlessFrame::Create(1280, 480, &error);
+  ASSERT_NE(frame, nullptr) << error;
+  eng::RenderDevice* device = &frame->device();
   auto* cameraObject = eng::GameObject::Create("Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform().SetPosition({0.0f, 1.5f, -10.0f});

@@ -12,6 +12,7 @@
 #include "game/scenes/generation/SceneGenBasic.h"
 #include "game/scenes/objects/SceneBlackCover.h"
 #include "tests/game/scenes/generation/SceneGenTest.h"
+#include "tests/support/HeadlessFrame.h"
 
 #include <filesystem>
 #include <memory>
@@ -23,14 +24,9 @@ using BuildingScreenshotTest = SceneGenTest;
 
 TEST_F(BuildingScreenshotTest, TwoBuildingKindsShowDrawnRooms) {
   std::string error;
-  std::unique_ptr<eng::RenderDevice> device = eng::RenderDevice::CreateHeadless(1280, 720, &error);
-  ASSERT_NE(device, nullptr) << error;
-  eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(device.get());
-  struct Detach {
-    ~Detach() {
-      if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
-    }
-  } detach;
+  const auto frame = zs::test::HeadlessFrame::Create(1280, 720, &error);
+  ASSERT_NE(frame, nullptr) << error;
+  eng::RenderDevice* device = &frame->device();
   RegisterBuildingScenes();
   const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
   std::filesystem::create_directories(folder);
@@ -70,14 +66,9 @@ TEST_F(BuildingScreenshotTest, TwoBuildingKindsShowDrawnRooms) {
 
 TEST_F(BuildingScreenshotTest, AStreetShowsItsBackdrop) {
   std::string error;
-  std::unique_ptr<eng::RenderDevice> device = eng::RenderDevice::CreateHeadless(1280, 720, &error);
-  ASSERT_NE(device, nullptr) << error;
-  eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(device.get());
-  struct Detach {
-    ~Detach() {
-      if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
-    }
-  } detach;
+  const auto frame = zs::test::HeadlessFrame::Create(1280, 720, &error);
+  ASSERT_NE(frame, nullptr) << error;
+  eng::RenderDevice* device = &frame->device();
   RegisterBuildingScenes();
   Building().metaBuildingType = "Street";
   eng::SceneManager::LoadScene("StreetScene");
