@@ -91,7 +91,7 @@ class VoMangerTest : public ::testing::Test {
   int FilesAside() const {
     int n = 0;
     for (const auto& entry : fs::directory_iterator(mData)) {
-      n += entry.path().filename().string().rfind("save.data.", 0) == 0 ? 1 : 0;
+      n += entry.path().filename().string().rfind("save.data.corrupt-", 0) == 0 ? 1 : 0;
     }
     return n;
   }
@@ -204,7 +204,9 @@ TEST_P(VoMangerDamageTest, DefaultsAndTheBadFileIsKeptAside) {
 
   // The next save starts a new file and leaves the one kept aside alone.
   VoManger::instance().Save();
+  VoManger::FlushSaves();
   EXPECT_EQ(FilesAside(), 1);
+  EXPECT_TRUE(fs::exists(SaveFile()));
 }
 
 void Truncate(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
