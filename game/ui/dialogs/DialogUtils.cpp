@@ -1,6 +1,10 @@
 #include "game/ui/dialogs/DialogUtils.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/res/Prefab.h"
+#include "game/framework/QuillframeFacade.h"
+#include "game/framework/QFResource.h"
 
 #include <cstddef>
 #include <exception>
@@ -31,4 +35,17 @@ void DialogUtils::RunAction(const Action& action, std::string_view who) {
   } catch (...) {
     eng::Log::Error(std::string(who) + ": the button's action threw");
   }
+}
+
+std::shared_ptr<eng::Prefab> DialogUtils::ReadCellTemplate(const eng::PrefabFields& fields, const char* key) {
+  if (!fields.Has(key)) return nullptr;
+  const std::string path = fields.GetString(key);
+  auto loaded = QuillframeFacade::RES().GetRes<eng::Prefab>(path);
+  if (!loaded) eng::Log::Error(fields.context() + ": no cell template at \"" + path + "\"");
+  return loaded;
+}
+
+eng::Transform* DialogUtils::ReadTransform(const eng::PrefabFields& fields, const char* key) {
+  eng::GameObject* found = fields.Has(key) ? fields.FindObject(key) : nullptr;
+  return found ? &found->transform() : nullptr;
 }

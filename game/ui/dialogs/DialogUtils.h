@@ -7,8 +7,14 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace eng {
+class Prefab;
+class Transform;
+}  // namespace eng
 
 // Shared plumbing of the game's dialogs: reading show arguments out of
 // std::any and hooking buttons to handlers that stop firing once the dialog
@@ -26,6 +32,12 @@ class DialogUtils {
   // any other type, such as a bare lambda, cannot be called through
   // std::any: it is logged under who and gives none.
   static Action ReadAction(const std::any& arg, std::string_view who);
+
+  // The template named by the field `key`, through the resource cache; none
+  // when the field is absent, logged when the template is missing.
+  static std::shared_ptr<eng::Prefab> ReadCellTemplate(const eng::PrefabFields& fields, const char* key);
+  // The transform of the object named by the field `key`; none when absent.
+  static eng::Transform* ReadTransform(const eng::PrefabFields& fields, const char* key);
 
   // Calls (owner->*handler)() on every click of button while owner lives.
   // A null button does nothing.

@@ -114,21 +114,10 @@ void ItemSwithDialog::Awake() {
 
 void ItemSwithDialog::ReadDialogFields(const eng::PrefabFields& fields) {
   isSafeHouseStorage = fields.GetBool("isSafeHouseStorage", isSafeHouseStorage);
-  auto transformAt = [&](const char* key) -> eng::Transform* {
-    eng::GameObject* found = fields.Has(key) ? fields.FindObject(key) : nullptr;
-    return found ? &found->transform() : nullptr;
-  };
-  auto prefab = [&](const char* key) -> std::shared_ptr<eng::Prefab> {
-    if (!fields.Has(key)) return nullptr;
-    const std::string path = fields.GetString(key);
-    auto loaded = QuillframeFacade::RES().GetRes<eng::Prefab>(path);
-    if (!loaded) eng::Log::Error(fields.context() + ": no cell template at \"" + path + "\"");
-    return loaded;
-  };
-  ChestItemCellRenderPrefab = prefab("ChestItemCellRenderPrefab");
-  BagItemCellRenderPrefab = prefab("BagItemCellRenderPrefab");
-  chestPanelListRootGo = transformAt("chestPanelListRootGo");
-  bagPanelListRootGo = transformAt("bagPanelListRootGo");
+  ChestItemCellRenderPrefab = DialogUtils::ReadCellTemplate(fields, "ChestItemCellRenderPrefab");
+  BagItemCellRenderPrefab = DialogUtils::ReadCellTemplate(fields, "BagItemCellRenderPrefab");
+  chestPanelListRootGo = DialogUtils::ReadTransform(fields, "chestPanelListRootGo");
+  bagPanelListRootGo = DialogUtils::ReadTransform(fields, "bagPanelListRootGo");
   if (fields.Has("bagWeightTF")) bagWeightTF = fields.FindComponent<eng::Text>("bagWeightTF", "Text");
   if (fields.Has("pickAllBtn")) pickAllBtn = fields.FindComponent<eng::Button>("pickAllBtn", "Button");
   if (fields.Has("saveAllBtn")) saveAllBtn = fields.FindComponent<eng::Button>("saveAllBtn", "Button");

@@ -85,24 +85,13 @@ void PlayerBagDialog::Awake() {
 
 void PlayerBagDialog::ReadDialogFields(const eng::PrefabFields& fields) {
   auto object = [&](const char* key) { return fields.Has(key) ? fields.FindObject(key) : nullptr; };
-  auto transformAt = [&](const char* key) -> eng::Transform* {
-    eng::GameObject* found = object(key);
-    return found ? &found->transform() : nullptr;
-  };
-  auto prefab = [&](const char* key) -> std::shared_ptr<eng::Prefab> {
-    if (!fields.Has(key)) return nullptr;
-    const std::string path = fields.GetString(key);
-    auto loaded = QuillframeFacade::RES().GetRes<eng::Prefab>(path);
-    if (!loaded) eng::Log::Error(fields.context() + ": no cell template at \"" + path + "\"");
-    return loaded;
-  };
   inventoryPanel = object("inventoryPanel");
   changeWearPanel = object("changeWearPanel");
   phPanelHide = object("phPanelHide");
-  inventoryPanelListContentRoot = transformAt("inventoryPanelListContentRoot");
-  wearPanelListContentRoot = transformAt("wearPanelListContentRoot");
-  PREFAB_BAG_LIST_CELL_RENDER = prefab("PREFAB_BAG_LIST_CELL_RENDER");
-  PREFAB_WEAR_ITEM_CELL_RENDER = prefab("PREFAB_WEAR_ITEM_CELL_RENDER");
+  inventoryPanelListContentRoot = DialogUtils::ReadTransform(fields, "inventoryPanelListContentRoot");
+  wearPanelListContentRoot = DialogUtils::ReadTransform(fields, "wearPanelListContentRoot");
+  PREFAB_BAG_LIST_CELL_RENDER = DialogUtils::ReadCellTemplate(fields, "PREFAB_BAG_LIST_CELL_RENDER");
+  PREFAB_WEAR_ITEM_CELL_RENDER = DialogUtils::ReadCellTemplate(fields, "PREFAB_WEAR_ITEM_CELL_RENDER");
   selectFrameCover = object("selectFrameCover");
   wearItemListNoFitDesc = object("wearItemListNoFitDesc");
   if (fields.Has("bagWeightNumTF")) bagWeightNumTF = fields.FindComponent<eng::Text>("bagWeightNumTF", "Text");
