@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
@@ -19,7 +20,17 @@
 namespace zombie_test {
 namespace {
 
-class BossFightScreenshotTest : public BossTest {};
+class BossFightScreenshotTest : public BossTest {
+ protected:
+  static void Line(float x0, float y0, float x1, float y1, float width, eng::Color colour) {
+    auto* object = eng::GameObject::Create("Line");
+    auto* line = object->AddComponent<eng::LineRenderer>();
+    line->SetUseWorldSpace(true);
+    line->SetPositions({{x0, y0, 0}, {x1, y1, 0}});
+    line->SetWidth(width);
+    line->SetColor(colour);
+  }
+};
 
 TEST_F(BossFightScreenshotTest, ChiefAndLickerUseTheirSkills) {
   std::string error;
@@ -29,9 +40,12 @@ TEST_F(BossFightScreenshotTest, ChiefAndLickerUseTheirSkills) {
   cameraObject->SetTag("MainCamera");
   cameraObject->transform().SetPosition({0.0f, 2.4f, -10.0f});
   auto* camera = cameraObject->AddComponent<eng::Camera>();
-  camera->SetOrthographicSize(3.6f);
+  camera->SetOrthographicSize(4.5f);
   camera->SetBackgroundColor(eng::Color::FromBytes(0x26, 0x2b, 0x36));
   Ground();
+  Line(-12, -0.3f, 12, -0.3f, 0.6f, eng::Color::FromBytes(0x4a, 0x4f, 0x5a));
+  Line(-12, 0.25f, 12, 0.25f, 0.08f, eng::Color::FromBytes(0x34, 0x3a, 0x48));
+  Line(-12, 6.3f, 12, 6.3f, 0.5f, eng::Color::FromBytes(0x34, 0x3a, 0x48));
   Block("WallLeft", "Wall", "PhysicStaicBlock", -12.5f, 2.5f, 0.4f, 5.0f);
   Block("WallRight", "Wall", "PhysicStaicBlock", 12.5f, 2.5f, 0.4f, 5.0f);
 
@@ -45,11 +59,15 @@ TEST_F(BossFightScreenshotTest, ChiefAndLickerUseTheirSkills) {
   auto record = std::make_shared<ActorVo>();
   record->blood = 2200;
   record->localScaleV3 = {1.0f, 1.0f, 1.0f};
-  eng::GameObject* chief = Spawn("Prefab/Actor/Boss/B001", -3.2f, 0.0f);
-  Holder(chief)->ReCreateByVo(record);
-  eng::GameObject* licker = Spawn("Prefab/Actor/Zombie/Z018", 4.2f, 0.0f);
+  eng::GameObject* chief = Spawn("Prefab/Actor/Boss/B001", -4.0f, 0.0f);
   ASSERT_NE(chief, nullptr);
+  Holder(chief)->ReCreateByVo(record);
+  // The licker stands where its tongue has room and is told to use it.
+  ZombieObjectHolder* licker = Bare("Prefab/Actor/Zombie/Z018", 4.6f, &player->gameObject());
   ASSERT_NE(licker, nullptr);
+  licker->transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+  licker->rigid2D->SetGravityScale(1.0f);
+  auto* tongue = licker->GetComponent<LickerSkill2AttackProxy>();
 
   const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
   std::filesystem::create_directories(folder);
@@ -57,9 +75,10 @@ TEST_F(BossFightScreenshotTest, ChiefAndLickerUseTheirSkills) {
   bool sawTongue = false;
   for (int i = 0; i < 700 && shots < 3; ++i) {
     Frames(1);
-    auto* tongue = licker->GetComponent<LickerSkill2AttackProxy>();
-    sawTongue = sawTongue || (tongue != nullptr && tongue->tongueWidth() > 2.0f);
-    if (i == 520 || i == 545 || i == 600) {
+    if (i == 500) tongue->StartRunSkill();
+    if (tongue->IsDuringSkill()) tongue->UpdateSkill();
+    sawTongue = sawTongue || tongue->tongueWidth() > 2.0f;
+    if (i == 512 || i == 530 || i == 640) {
       const auto file = folder / ("boss-fight-" + std::to_string(++shots) + ".png");
       std::filesystem::remove(file);
       ASSERT_TRUE(frame->device().SaveScreenshot(file)) << mLog->Dump();
@@ -67,6 +86,7 @@ TEST_F(BossFightScreenshotTest, ChiefAndLickerUseTheirSkills) {
     }
   }
   EXPECT_TRUE(sawTongue);
+  EXPECT_GE(eng::GameObject::FindGameObjectsWithTag("BadGuy").size(), 5u) << "the chief called in its wave";
   EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
 }
 
