@@ -11,7 +11,13 @@
 #include "engine/res/Resources.h"
 #include "game/actors/zombie/LickerSkill2AttackProxy.h"
 #include "game/actors/zombie/ZombieObjectHolder.h"
+#include "game/data/config/MetaPrefabPath.h"
 #include "game/data/records/ActorVo.h"
+#include "game/data/records/BigMapActorVo.h"
+#include "game/data/records/MapVo.h"
+#include "game/data/records/VoManger.h"
+#include "game/worldmap/InMapBossLogicAgent.h"
+#include "game/worldmap/WorldMapServices.h"
 #include "tests/game/actors/zombie/BossTestFixture.h"
 #include "tests/support/HeadlessFrame.h"
 
@@ -87,6 +93,70 @@ TEST_F(BossFightScreenshotTest, ChiefAndLickerUseTheirSkills) {
   }
   EXPECT_TRUE(sawTongue);
   EXPECT_GE(eng::GameObject::FindGameObjectsWithTag("BadGuy").size(), 5u) << "the chief called in its wave";
+  EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
+}
+
+// A map boss that has reached the player's tile walks in at the building's
+// entry, chases the player and calls in its dog.
+TEST_F(BossFightScreenshotTest, MapBossEntersTheBuildingAndCallsItsDog) {
+  std::string error;
+  const auto frame = zs::test::HeadlessFrame::Create(1280, 720, &error);
+  ASSERT_NE(frame, nullptr) << error;
+  auto* cameraObject = eng::GameObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({0.0f, 3.4f, -10.0f});
+  auto* camera = cameraObject->AddComponent<eng::Camera>();
+  camera->SetOrthographicSize(4.5f);
+  camera->SetBackgroundColor(eng::Color::FromBytes(0x26, 0x2b, 0x36));
+  Ground();
+  Line(-12, -0.3f, 12, -0.3f, 0.6f, eng::Color::FromBytes(0x4a, 0x4f, 0x5a));
+  Line(-12, 6.3f, 12, 6.3f, 0.5f, eng::Color::FromBytes(0x34, 0x3a, 0x48));
+  Line(-7.2f, 0.0f, -7.2f, 2.6f, 1.2f, eng::Color::FromBytes(0x1a, 0x1d, 0x24));  // the entry door
+
+  GoodGuyHolder* player = Survivor(1.5f);
+  player->blood = 1000000;
+  player->rigid2D->SetGravityScale(1.0f);
+  auto survivor = eng::Resources::Load<eng::Prefab>("Prefab/Actor/Demo/DemoSurvivor");
+  ASSERT_NE(survivor, nullptr);
+  eng::Instantiate(*survivor, &player->transform());
+
+  WorldMapServices services;
+  services.reCreateBossByVo = [](eng::GameObject& bossObject, const std::shared_ptr<ActorVo>& bossVo) {
+    auto* holder = bossObject.GetComponent<ZombieObjectHolder>();
+    if (holder != nullptr) holder->ReCreateByVo(bossVo);
+    return holder != nullptr;
+  };
+  WorldMapServices::Install(services);
+  auto boss = std::make_shared<BigMapActorVo>();
+  boss->metaID = "B005";
+  boss->bossVo = std::make_shared<ActorVo>();
+  boss->bossVo->prefabID = "B005";
+  boss->bossVo->blood = 800;
+  auto& map = VoManger::instance().mapVo;
+  boss->x = map->player.x;
+  boss->y = map->player.y;
+  eng::GameObject* entry = eng::GameObject::Create("BuildingStart");
+  entry->transform().SetPosition({-6.8f, 0.0f, 0.0f});
+  InMapBossLogicAgent agent;
+  agent.Initialize(boss, &entry->transform());
+  agent.TryToCreateBoss();
+  ASSERT_NE(agent.bossObject(), nullptr) << mLog->Dump();
+
+  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  int shots = 0;
+  for (const int frames : {20, 510, 70}) {  // in, the skill, the dog on its way
+    Frames(frames);
+    const auto file = folder / ("boss-enters-" + std::to_string(++shots) + ".png");
+    std::filesystem::remove(file);
+    ASSERT_TRUE(frame->device().SaveScreenshot(file)) << mLog->Dump();
+  }
+  bool dog = false;
+  for (eng::GameObject* z : eng::GameObject::FindGameObjectsWithTag("BadGuy")) {
+    if (Holder(z) != nullptr && Holder(z)->metaID == "Z022") dog = true;
+  }
+  EXPECT_TRUE(dog) << "the dog king used its skill";
+  WorldMapServices::Install({});
   EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
 }
 
