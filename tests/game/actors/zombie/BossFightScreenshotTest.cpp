@@ -96,6 +96,36 @@ TEST_F(BossFightScreenshotTest, ChiefAndLickerUseTheirSkills) {
   EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
 }
 
+// The special kinds and bosses side by side, idle, for the art review.
+TEST_F(BossFightScreenshotTest, LineUpOfTheSpecialKinds) {
+  std::string error;
+  const auto frame = zs::test::HeadlessFrame::Create(1280, 480, &error);
+  ASSERT_NE(frame, nullptr) << error;
+  auto* cameraObject = eng::GameObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({0.0f, 1.7f, -10.0f});
+  auto* camera = cameraObject->AddComponent<eng::Camera>();
+  camera->SetOrthographicSize(2.4f);
+  camera->SetBackgroundColor(eng::Color::FromBytes(0x4a, 0x4f, 0x5a));
+  Ground();
+  const char* paths[] = {"Zombie/Z011", "Zombie/Z013", "Zombie/Z014", "Zombie/Z018", "Zombie/Z019",
+                         "Zombie/Z015", "Boss/B001",   "Boss/B003",   "Boss/B004",   "Boss/B006"};
+  float x = -5.8f;
+  for (const char* path : paths) {
+    ZombieObjectHolder* holder = Bare(std::string("Prefab/Actor/") + path, x, nullptr);
+    ASSERT_NE(holder, nullptr) << path;
+    holder->rigid2D->SetGravityScale(1.0f);
+    x += holder->isBoss ? 1.5f : 1.05f;
+  }
+  Frames(20);
+  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "special-kinds-lineup.png";
+  std::filesystem::remove(file);
+  ASSERT_TRUE(frame->device().SaveScreenshot(file)) << mLog->Dump();
+  EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
+}
+
 // A map boss that has reached the player's tile walks in at the building's
 // entry, chases the player and calls in its dog.
 TEST_F(BossFightScreenshotTest, MapBossEntersTheBuildingAndCallsItsDog) {

@@ -63,6 +63,7 @@ ZombieObjectHolder* BossTest::Bare(const std::string& path, float x, eng::GameOb
   if (holder->isBoss) {
     auto record = std::make_shared<ActorVo>();
     record->blood = 1000;
+    record->posV3 = {x, 0, 0};
     record->localScaleV3 = {1, 1, 1};
     holder->ReCreateByVo(record);
   }
