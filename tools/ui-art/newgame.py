@@ -25,14 +25,14 @@ def price_button(name, rect):
 # --- StartGameDialog ----------------------------------------------------------------
 def start_slot(i):
     return node('Slot%d' % i, [tl((116,116), (440 + 132*i, -138)), img('Img/UI/Slot', raycast=True), {"type":"Button","colors":BTN_COLORS},
-                               {"type":"StartGameItemIcon","index":i,"icon":"Picture","plusIcon":"Plus"}], slot_kids())
+                               {"type":"StartGameItemIcon","index":i,"icon":"Slot%d/Picture" % i,"plusIcon":"Slot%d/Plus" % i}], slot_kids())
 start = panel_root('StartGameDialog', (1200,680), {"type":"StartGameDialog","isHaveCloseBtn":True,
         "skillIcon":"SkillFrame/Icon/Picture","skillNameTF":"SkillFrame/Name","skillDescTF":"SkillFrame/Desc",
         "choiceActorBtn":"ChoiceActorBtn","choiceItemBtn":"ChoiceItemBtn","choiceSkillBtn":"ChoiceSkillBtn","startBtn":"StartBtn"},
     [title_bar('Dialog_StartGame_01'), close_btn((-14,-8)),
      node('Stage', [tl((360,460), (30,-90)), img('Img/UI/HeroStage')], [
          node('Hero', [rt((240,400), (0,20)), img('Img/Hero/Body0', preserveAspect=True),
-                       {"type":"StartGameCharacterIcon","spriteList":["Img/Hero/Body0","Img/Hero/Body1","Img/Hero/Body2"],"nameTF":"Name"}],
+                       {"type":"StartGameCharacterIcon","spriteList":["Img/Hero/Body0","Img/Hero/Body1","Img/Hero/Body2"],"nameTF":"Stage/Hero/Name"}],
               [label('Name', rt((340,44), (0,-2), (.5,0), pivot=(.5,1)), size=32, color=ACCENT)])]),
      button('ChoiceActorBtn', tl((360,76), (30,-574)), 'Dialog_StartGame_05', 'ButtonPlain', 28),
      caption('ToolsCaption', (440,-92), 700, 'Dialog_StartGame_02'),
@@ -51,7 +51,8 @@ write('Dialog/StartGameDialog', start)
 # --- ChoiceHeroDialog -------------------------------------------------------------------
 HERO_SHOP = {1: 'ShopItem017', 2: 'ShopItem018'}
 def hero_card(n):
-    comp = {"type":"ChoiceHeroBtnSwith","heroType":n,"choiceBtn":"ChoiceBtn"}
+    at = 'Hero%d/' % n  # template paths start at the dialog's root
+    comp = {"type":"ChoiceHeroBtnSwith","heroType":n,"choiceBtn":at+"ChoiceBtn"}
     kids = [node('Portrait', [rt((200,200), (0,-16), (.5,1), pivot=(.5,1)), img('Img/Hero/Portrait%d' % n)], [
                 node('Cover', [fill(), img('Img/UI/LockCover'), {"type":"ChoiceHeroLockSwithImg","heroType":n,"swithcType":"ALPHA_LOCk"}]),
                 node('Padlock', [rt((48,48), (8,8), (1,1), pivot=(1,1)), img('Img/UI/Lock'),
@@ -60,7 +61,7 @@ def hero_card(n):
             label('Desc', rt((316,170), (0,-276), (.5,1), pivot=(.5,1)), 'Hero%d_Desc' % n, size=22, align='UpperLeft'),
             button('ChoiceBtn', rt((240,72), (0,18), (.5,0), pivot=(.5,0)), 'Button_Choice', 'ButtonGood', 28)]
     if n in HERO_SHOP:
-        comp.update({"unlockBtn":"UnlockBtn","unlockShopMetaID":HERO_SHOP[n]})
+        comp.update({"unlockBtn":at+"UnlockBtn","unlockShopMetaID":HERO_SHOP[n]})
         kids.append(button('UnlockBtn', rt((240,72), (0,18), (.5,0), pivot=(.5,0)), 'Button_Unlock', 'ButtonAccent', 28))
     return node('Hero%d' % n, [tl((360,540), (30 + 390*n, -88)), img('Img/UI/RowFrame', sliced=16), comp], kids)
 hero = panel_root('ChoiceHeroDialog', (1200,660), {"type":"ChoiceHeroDialog","isHaveCloseBtn":True},
@@ -70,7 +71,7 @@ write('Dialog/ChoiceHeroDialog', hero)
 # --- ChoiceToolsDialog --------------------------------------------------------------------
 def tool_slot(i):
     return node('Slot%d' % i, [tl((116,116), (82, -140 - 136*i)), img('Img/UI/Slot', raycast=True), {"type":"Button","colors":BTN_COLORS},
-                               {"type":"ChoiceToolsLeftSideIcon","index":i,"icon":"Picture","addPlusIcon":"Plus","selectFrame":"SelectFrame"}],
+                               {"type":"ChoiceToolsLeftSideIcon","index":i,"icon":"Slot%d/Picture" % i,"addPlusIcon":"Slot%d/Plus" % i,"selectFrame":"Slot%d/SelectFrame" % i}],
                 slot_kids() + [node('SelectFrame', [rt((124,124)), img('Img/UI/SelectFrame')])])
 tools = panel_root('ChoiceToolsDialog', (1200,680), {"type":"ChoiceToolsDialog","isHaveCloseBtn":True,
         "listRoot":"ToolList/Viewport/Content","cellRenderPrefab":"Prefab/UI/ChoiceToolsCell"},
@@ -156,7 +157,7 @@ write('Dialog/SettingDialog', setting)
 def language(name, code, text):
     # the language's own name, the same in both languages
     return node(name, [rt((260,130)), img('Img/UI/ButtonPlain', sliced=20, raycast=True), {"type":"Button","colors":BTN_COLORS},
-                       {"type":"LanguageBtn","language":code,"selectIcon":"Check"}], [
+                       {"type":"LanguageBtn","language":code,"selectIcon":"Choices/"+name+"/Check"}], [
         label('Label', fill((10,10,10,10)), text=text, size=36),
         node('Check', [rt((48,48), (10,10), (1,1), pivot=(1,1)), img('Img/UI/Check')])])
 lang = panel_root('SwithLanguageDialog', (680,400), {"type":"SwithLanguageDialog","isHaveCloseBtn":True,"chinese":"Choices/Chinese","english":"Choices/English"},

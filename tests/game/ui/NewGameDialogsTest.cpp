@@ -571,8 +571,9 @@ TEST_P(NewGameScreenshots, StartScreenChoicesSettingsAndLanguage) {
   Shot("newgame-skill");
   skill->Close();
   start->Close();
-  Manager().PopDialog(DialogConfig::PREFAB_SETTING_DIALOG, SettingDialog::SHOW_IN_GAME);
+  QFDialogBasic* setting = Manager().PopDialog(DialogConfig::PREFAB_SETTING_DIALOG, SettingDialog::SHOW_IN_GAME);
   Shot("newgame-setting");
+  setting->Close();
   Pop(DialogConfig::PREFAB_SWITCH_LANGUAGE_DIALOG);
   Shot("newgame-language");
   EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
