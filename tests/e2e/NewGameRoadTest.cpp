@@ -60,10 +60,10 @@ class NewGameRoadTest : public ServerNetTest {
     RegisterSoundComponents();
     RegisterFlowComponents();
     RegisterGameMediatorFactories();
-    for (const auto& factory : QuillframeInitHelper::GetMediatorFactories()) {
-      QuillframeFacade::MEDIATOR_HOLDER().Registor(factory());
-    }
     eng::Resources::SetRoot(fs::path(ZS_BINARY_DIR) / "content" / "Resources");
+    // The first scene's boot, once per process: the mediators, registered once.
+    eng::GameObject::Create("Boot")->AddComponent<QuillframeInitHelper>();
+    ASSERT_TRUE(QuillframeInitHelper::IsBooted());
     RegisterGameScenes();
   }
 
