@@ -432,7 +432,8 @@ def write_throwables():
           '  <circle cx="60" cy="60" r="60" fill="url(#g)"/>\n</svg>\n')
     write("Img/FX/Weapon/GlowHalo.sprite.json", json.dumps({"pivot": [0.5, 0.5], "pixelsPerUnit": PPU}) + "\n")
 
-    def body(shape, mass=0.4):
+    # The throw is a fixed impulse (11 for a grenade): these masses give arcs of about 4 units.
+    def body(shape, mass=1.6):
         return [{"type": "Rigidbody2D", "gravityScale": 1, "mass": mass, "angularDrag": 0.8}, shape]
 
     write_json("Prefab/Item/Item3001.prefab", {
@@ -459,7 +460,7 @@ def write_throwables():
         "name": "Item3003", "layer": "Effect",
         "components": [{"type": "SpriteRenderer", "sprite": "Img/Weapon/Throw/GlowStick", "sortingOrder": EFFECT_ORDER},
                        {"type": "Animator", "controller": "Anim/Throwable/GlowStick"}]
-        + body({"type": "BoxCollider2D", "size": [0.06, 0.26]}, 0.2)
+        + body({"type": "BoxCollider2D", "size": [0.06, 0.26]}, 2.5)
         + [{"type": "ThrowableItemGlowStick", "countDown": 20}],
         "children": [{"name": "Halo", "components": [
             {"type": "SpriteRenderer", "sprite": "Img/FX/Weapon/GlowHalo", "sortingOrder": EFFECT_ORDER - 1,
