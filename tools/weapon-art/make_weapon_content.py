@@ -290,12 +290,28 @@ def write_fire():
     picture("Img/FX/Fire/FireBlob", 16, 20, (0.5, 0.5), "a flying blob of burning fuel", flame(16, 20))
     picture("Img/FX/Fire/Glass", 8, 8, (0.5, 0.5), "a glass shard",
             poly([(1, 6), (4, 1), (7, 5), (5, 7)], ("#9aa0aa", "#6b717d", "#e8e4da"), stroke=1.2))
-    write_json("Prefab/FX/Fire/FirePatch.prefab", {
-        "name": "FirePatch", "layer": "Effect",
+    fire_burst("Prefab/FX/Fire/FireBurst", "Prefab/FX/Fire/FirePatch", "BadGuy")
+    # The chief's and the monkey's skill bullets burst into fire that burns the survivors.
+    fire_burst("Prefab/Actor/Boss/Skill/ChiefSkillFire", "Prefab/Actor/Boss/Skill/ChiefFirePatch", "GoodGuy")
+    write_json("Prefab/FX/Fire/BottleBurst.prefab", {
+        "name": "BottleBurst", "layer": "Effect",
+        "components": [
+            {"type": "ParticleSystem", "duration": 0.1, "looping": False, "playOnAwake": True, "emissionRate": 0,
+             "burstCount": 14, "startLifetime": 0.6, "startSpeed": 2.5, "angle": 90, "spread": 160,
+             "gravity": [0, -9], "startColor": "#e8e4da", "endColor": "#9aa0aa80", "startSize": 0.08,
+             "endSize": 0.05, "sprite": "Img/FX/Fire/Glass", "sortingOrder": EFFECT_ORDER},
+            {"type": "SoundFxPlayOnEnable", "fx": "FireBoob"},
+            {"type": "ActorFxLifetime", "seconds": 0.8}]})
+
+
+def fire_burst(burst_path, patch_path, hurts_tag):
+    """A burst of burning blobs that light fire patches hurting hurts_tag where they land."""
+    write_json(patch_path + ".prefab", {
+        "name": patch_path.rsplit("/", 1)[1], "layer": "Effect",
         "components": [
             {"type": "SpriteRenderer", "sprite": "Img/FX/Fire/Flame", "sortingOrder": EFFECT_ORDER - 2},
             {"type": "BoxCollider2D", "size": [0.9, 0.9], "offset": [0, 0.45], "isTrigger": True},
-            {"type": "MolotovFire", "cooldown": 1, "attackValue": 8, "attackTime": 5, "hitActorTag": "BadGuy"},
+            {"type": "MolotovFire", "cooldown": 1, "attackValue": 8, "attackTime": 5, "hitActorTag": hurts_tag},
             {"type": "ParticleSystem", "duration": 5, "looping": False, "playOnAwake": True, "emissionRate": 18,
              "maxParticles": 60, "startLifetime": 0.7, "startSpeed": 0.9, "angle": 90, "spread": 40,
              "gravity": [0, 0.6], "startColor": "#ffd27f", "endColor": "#8c1c1300", "startSize": 0.18,
@@ -308,20 +324,11 @@ def write_fire():
             {"type": "SpriteRenderer", "sprite": "Img/FX/Fire/FireBlob", "sortingOrder": EFFECT_ORDER},
             {"type": "Rigidbody2D", "gravityScale": 1, "mass": 0.1},
             {"type": "CircleCollider2D", "radius": 0.06},
-            {"type": "MolotovBullet", "FirePrefab": "Prefab/FX/Fire/FirePatch"}]})
-    write_json("Prefab/FX/Fire/FireBurst.prefab", {
-        "name": "FireBurst",
+            {"type": "MolotovBullet", "FirePrefab": patch_path}]})
+    write_json(burst_path + ".prefab", {
+        "name": burst_path.rsplit("/", 1)[1],
         "components": [{"type": "MolotovBulletGroup", "explosionPoint": "Point", "force": 0.45}],
         "children": [{"name": "Point", "position": [0, -0.05]}] + fragments})
-    write_json("Prefab/FX/Fire/BottleBurst.prefab", {
-        "name": "BottleBurst", "layer": "Effect",
-        "components": [
-            {"type": "ParticleSystem", "duration": 0.1, "looping": False, "playOnAwake": True, "emissionRate": 0,
-             "burstCount": 14, "startLifetime": 0.6, "startSpeed": 2.5, "angle": 90, "spread": 160,
-             "gravity": [0, -9], "startColor": "#e8e4da", "endColor": "#9aa0aa80", "startSize": 0.08,
-             "endSize": 0.05, "sprite": "Img/FX/Fire/Glass", "sortingOrder": EFFECT_ORDER},
-            {"type": "SoundFxPlayOnEnable", "fx": "FireBoob"},
-            {"type": "ActorFxLifetime", "seconds": 0.8}]})
 
 
 # ---- blasts -----------------------------------------------------------------
