@@ -93,7 +93,7 @@ def zombie(x, y, s=1.0, face=1, skin='#7d9a6a', cloth='#3d4a3a'):
 def panel_morning(rng):
     defs = grad('sky', [(0, '#343a48'), (0.55, '#8a5a3c'), (0.8, '#ffd27f'), (1, '#ffe9b0')]) + radial('sun', '#ffe9b0', 0.9)
     b = rect(0, 0, W, H, 'url(#sky)')
-    b += '<circle cx="880" cy="470" r="170" fill="url(#sun)"/><circle cx="880" cy="470" r="58" fill="#ffe9b0"/>'
+    b += '<circle cx="880" cy="330" r="190" fill="url(#sun)"/><circle cx="880" cy="330" r="58" fill="#ffe9b0"/>'
     b += skyline(rng, 560, '#4a4f5a', None, 0, 120, 260)
     b += skyline(rng, 640, '#343a48', '#ffd27f', 0, 90, 330, 0.18)
     b += rect(0, 630, W, 90, '#262b36')
@@ -382,7 +382,7 @@ def story_art():
         y = 470 + i * 18
         b += f'<ellipse cx="{rng.randint(0, W)}" cy="{y}" rx="{rng.randint(200, 420)}" ry="26" fill="#9aa0aa" opacity="0.35"/>'
     b += skyline(rng, 720, '#262b36', '#ffd27f', 0, 40, 110, 0.12)
-    b += (f'<g transform="translate(930,210) rotate(-10) scale(0.5)" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round">'
+    b += (f'<g transform="translate(760,230) rotate(-10) scale(0.5)" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round">'
           '<path d="M0 0 L620 0 Q700 0 720 -40 Q700 -80 620 -80 L40 -80 L0 -40 Z" fill="#9aa0aa"/>'
           '<path d="M40 -80 L-20 -190 L40 -190 L140 -80 Z" fill="#6b717d"/>'
           '<path d="M250 -30 L430 70 L490 70 L380 -30 Z" fill="#6b717d"/>'

@@ -14,6 +14,7 @@
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/flow/SceneServices.h"
 #include "game/scenes/flow/LoadingFacade.h"
+#include "game/scenes/flow/StoryScenes.h"
 #include "tests/game/scenes/flow/FlowTestFixture.h"
 
 #include <filesystem>
@@ -108,6 +109,41 @@ TEST_P(FlowScreenshotTest, LoseDialog) {
   eng::GameObject::Find("GameLoseDialog")->GetComponent<GameLoseDialog>()->OnClickSwitchShareInfoBtn();
   Frame(2);
   Shoot("lose-dialog-share");
+}
+
+TEST_P(FlowScreenshotTest, OpeningFilm) {
+  RegisterStoryScenes();
+  eng::SceneManager::LoadScene(GlobalConfig::SCENE_CG);
+  Frame(3);
+  const double step = 1.0 / 30.0;
+  double at = 0.0;
+  for (const auto& [seconds, name] : {std::pair{4.0, "film-04s"}, std::pair{24.0, "film-24s"},
+                                      std::pair{46.5, "film-46s"}, std::pair{57.0, "film-57s"},
+                                      std::pair{70.0, "film-70s"}}) {
+    Frame(static_cast<int>((seconds - at) / step), step);
+    at = seconds;
+    Shoot(name);
+  }
+  EXPECT_EQ(ActiveScene(), GlobalConfig::SCENE_CG);
+}
+
+TEST_P(FlowScreenshotTest, EndStory) {
+  RegisterStoryScenes();
+  Game().date.secondFromStart = 23 * 86400 + 15 * 3600 + 40 * 60;
+  Game().date.Recalculate();
+  App().playerNickName = "Tester";
+  eng::SceneManager::LoadScene(GlobalConfig::SCENE_FINISH);
+  Frame(15 * 30, 1.0 / 30.0);
+  Shoot("end-story");
+}
+
+TEST_P(FlowScreenshotTest, AirportDuringTheFight) {
+  RegisterStoryScenes();
+  eng::SceneManager::LoadScene(GlobalConfig::SCENE_AIRPORT);
+  Frame(3);
+  QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::FINAL_FIGHT_START);
+  Frame(45);
+  Shoot("airport");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FlowScreenshotTest, ::testing::Values("EN_US", "ZH_CN"));
