@@ -257,17 +257,21 @@ TEST_F(GameServerLaunchTest, BeginStartsOneRunAndTheLoadingSceneHandsOverToTheTu
   for (int frame = 30; frame < CHAIN_FRAMES; frame += 15) {
     script += std::to_string(frame) + " tap " + std::to_string(BEGIN_X) + " " + std::to_string(BEGIN_Y) + "\n";
   }
-  const RunResult run = RunAgainstServer(CHAIN_FRAMES + 400, script, mTemp / "tutorial.png");
+  // A new player sees the opening film (77 s at most at 60 frames a second) first.
+  const RunResult run = RunAgainstServer(CHAIN_FRAMES + 400 + 78 * 60, script, mTemp / "tutorial.png");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string log = run.out + run.err;
   const size_t ready = log.find("[WELCOME] ready: begin");
   const size_t start = log.find("[WELCOME] new run of a new player");
+  const size_t film = log.find("[CG] the opening film plays");
   const size_t handOver = log.find("[LOADING] hands over to TutorialScene");
   ASSERT_NE(ready, std::string::npos) << log;
   ASSERT_NE(start, std::string::npos) << log;
+  ASSERT_NE(film, std::string::npos) << log;
   ASSERT_NE(handOver, std::string::npos) << log;
   EXPECT_LT(ready, start);
-  EXPECT_LT(start, handOver);
+  EXPECT_LT(start, film);
+  EXPECT_LT(film, handOver);
   EXPECT_EQ(log.find("[WELCOME] new run", start + 1), std::string::npos) << "one run start: " << log;
   EXPECT_EQ(log.find("NetworkErrorDialog"), std::string::npos) << log;
 }

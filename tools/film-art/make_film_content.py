@@ -486,6 +486,17 @@ def airport_scene():
     write('Prefab/Scene/AirportScene.prefab', json.dumps(root) + '\n')
 
 
+def tutorial_art():
+    # The guide the tutorial's camera shows first: an older survivor waving,
+    # 180 px (1.8 units) tall, feet at the bottom centre.
+    body = person(60, 196, 1.0, body='#8b7d57', skin='#b07a55')
+    wave = (f'<path d="M76 56 L112 14 L122 22 L88 66 Z" fill="#8b7d57" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>'
+            f'<circle cx="118" cy="14" r="9" fill="#b07a55" stroke="{OUTLINE}" stroke-width="3"/>'
+            f'<path d="M42 20 Q60 2 78 20 L84 24 L36 24 Z" fill="#5b3a29" stroke="{OUTLINE}" stroke-width="3"/>')
+    write('Img/Tutorial/GuideNpc.svg', svg(body + wave, 140, 200))
+    write('Img/Tutorial/GuideNpc.sprite.json', json.dumps({"pivot": [0.43, 0.02], "pixelsPerUnit": 100}) + '\n')
+
+
 if __name__ == '__main__':
     film()
     score()
@@ -494,3 +505,4 @@ if __name__ == '__main__':
     start_cg_scene()
     story_scene()
     airport_scene()
+    tutorial_art()

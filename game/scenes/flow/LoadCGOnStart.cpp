@@ -43,6 +43,7 @@ eng::Coroutine LoadCGOnStart::LoadAndPlay() {
     audioPlayer->Play();
   }
   videoPlayer->Play();
+  eng::Log::Info("[CG] the opening film plays");
   if (SubtitleTF* subtitles = subTileTF.get()) subtitles->StartPlaySubtitle();
 }
 

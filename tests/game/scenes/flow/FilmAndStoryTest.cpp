@@ -15,6 +15,7 @@
 #include "game/framework/NotifyConfig.h"
 #include "game/net/GameHttpRequestProxy.h"
 #include "game/scenes/flow/FinishCGScene.h"
+#include "game/scenes/flow/GameLoseDialog.h"
 #include "game/scenes/flow/StorySceneFacade.h"
 #include "game/scenes/flow/SubtitleTF.h"
 #include "game/scenes/flow/TutorialRoomGuidManger.h"
@@ -162,7 +163,11 @@ TEST_F(EndStoryTest, TheSummaryFormOpensTheLoseDialogAsOneRebirthDone) {
   auto* facade = object->AddComponent<StorySceneFacade>();
   facade->OnStoryPlayComplete();
   EXPECT_EQ(Game().rebornTime, 1);
-  EXPECT_EQ(RecordingDialog::CountOf("GameLoseDialog"), 1);
+  Frame(2);
+  eng::GameObject* dialog = eng::GameObject::Find("GameLoseDialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->activeInHierarchy());
+  EXPECT_EQ(GameLoseDialog::GetRebornType(), GameLoseDialog::REBORN_TYPE_DIAMOND);
 }
 
 class TutorialOpeningTest : public FlowTest {
