@@ -333,27 +333,30 @@ def score():
 
 def airport_art():
     rng = random.Random(11)
-    # Terminal, tower and the waiting plane: one 2400x600 picture, 24 x 6 units.
+    # Terminal, tower and the waiting plane: one 2400x600 picture, 24 x 6
+    # units, standing on its bottom edge (the ground).
     w, h = 2400, 600
-    b = rect(0, 0, w, h, 'none')
-    b += skyline(rng, 420, '#262b36', None, 0, 60, 160, x0=0, x1=w)
-    b += f'<g stroke="{OUTLINE}" stroke-width="0">'
-    b += rect(300, 160, 1500, 280, '#4a4f5a') + rect(300, 150, 1500, 22, '#6b717d')
+    b = skyline(rng, 600, '#262b36', None, 0, 160, 300, x0=0, x1=w)
+    b += rect(300, 320, 1500, 280, '#4a4f5a') + rect(300, 310, 1500, 22, '#6b717d')
     for i in range(24):
-        b += rect(330 + i * 61, 200, 44, 150, '#343a48' if i % 5 else '#ffd27f', 'opacity="0.9"')
-    b += rect(300, 370, 1500, 70, '#343a48')
+        b += rect(330 + i * 61, 360, 44, 150, '#343a48' if i % 5 else '#ffd27f', 'opacity="0.9"')
+    b += rect(300, 530, 1500, 70, '#343a48')
     for i in range(6):
-        b += rect(380 + i * 240, 380, 120, 60, '#262b36')
-    b += rect(1960, 60, 70, 380, '#6b717d') + '<path d="M1910 60 L2080 60 L2060 10 L1930 10 Z" fill="#4a4f5a"/>'
-    b += rect(1930, 20, 130, 30, '#ffd27f', 'opacity="0.85"')
-    b += '</g>'
-    # The plane, nose right, on the apron.
-    b += (f'<g transform="translate(820,470)" stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round">'
+        b += rect(380 + i * 240, 540, 120, 60, '#262b36')
+    b += rect(1960, 200, 70, 400, '#6b717d') + '<path d="M1910 200 L2080 200 L2060 150 L1930 150 Z" fill="#4a4f5a"/>'
+    b += rect(1930, 160, 130, 30, '#ffd27f', 'opacity="0.85"')
+    # The plane, nose right, on its wheels, with the stairs at its door.
+    b += (f'<g transform="translate(820,540)" stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round">'
+          '<path d="M60 0 L60 60 M560 0 L560 60" stroke-width="8"/>'
+          '<circle cx="60" cy="48" r="12" fill="#262b36"/><circle cx="560" cy="48" r="12" fill="#262b36"/>'
           '<path d="M0 0 L620 0 Q700 0 720 -40 Q700 -80 620 -80 L40 -80 L0 -40 Z" fill="#9aa0aa"/>'
           '<path d="M40 -80 L-20 -190 L40 -190 L140 -80 Z" fill="#6b717d"/>'
-          '<path d="M250 -30 L430 70 L490 70 L380 -30 Z" fill="#6b717d"/>'
-          '<rect x="90" y="-62" width="520" height="14" fill="#2f4d6e"/>'
-          '<path d="M660 -60 L700 -60 L706 -44 L660 -44 Z" fill="#262b36"/></g>')
+          '<path d="M260 -20 L480 -20 L520 -2 L300 -2 Z" fill="#6b717d"/>'
+          '<rect x="330" y="0" width="110" height="34" rx="14" fill="#6b717d"/>'
+          '<rect x="90" y="-62" width="470" height="14" fill="#2f4d6e"/>'
+          '<path d="M660 -60 L700 -60 L706 -44 L660 -44 Z" fill="#262b36"/>'
+          '<rect x="590" y="-74" width="36" height="62" fill="#e0a030"/>'
+          '<path d="M600 -12 L520 60 L560 60 L626 -12 Z" fill="#8a5a3c"/></g>')
     write('Img/Airport/Terminal.svg', svg(b, w, h))
     write('Img/Airport/Terminal.sprite.json', json.dumps({"pivot": [0, 0], "pixelsPerUnit": 100}) + '\n')
     # Tarmac, tiled: 400x200.
@@ -419,17 +422,12 @@ def story_scene():
     box = ui.node('BoxGo', [ui.rt((520, 64), (0, -80), (.5, .5)), ui.img('Img/UI/RowFrame', sliced=12)],
                   [ui.label('MsgTF', ui.fill((16, 16, 4, 4)), size=30, color=ui.ACCENT)])
     share = ui.button('ShareBtn', ui.rt((220, 72), (-160, 90), (.5, 0)), text='', face='ButtonPlain')
-    exit_btn = ui.button('ExitBtn', ui.rt((260, 76), (0, 70), (.5, 0)), key='Btn_Exit' if False else None, text='OK')
-    # The exit button's face: a check mark, so no text of either language is needed.
-    exit_btn['children'] = [ui.node('Mark', [ui.rt((44, 44), (0, 0), (.5, .5)), ui.img('Img/Story/Check')])]
+    exit_btn = ui.button('ExitBtn', ui.rt((260, 76), (0, 70), (.5, 0)), key='Button_OK')
     background = ui.node('Background', [ui.fill(), ui.img('Img/Story/Background')])
     shade = ui.node('Shade', [ui.fill(), ui.img(None, '#00000060')])
     root = {"name": "StoryUI", "components": [{"type": "Canvas"}, {"type": "GameEndScene"}],
             "children": [background, shade, story, survival, top, box, share, exit_btn]}
     write('Prefab/Scene/StoryScene.prefab', json.dumps(root) + '\n')
-    check = ('<path d="M8 24 L20 36 L40 10" stroke="#14161b" stroke-width="9" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
-             '<path d="M8 24 L20 36 L40 10" stroke="#e8e4da" stroke-width="5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>')
-    write('Img/Story/Check.svg', svg(check, 48, 48))
 
 
 def airport_scene():
@@ -462,8 +460,8 @@ def airport_scene():
     ]}
     root_children = [
         camera, backdrop, areas,
-        {"name": "SceneRoot", "children": [{"name": "ActorRoot"}, {"name": "PlayerStart", "position": [0, 0.3, 0]}]},
-        {"name": "PlaneDoor", "position": [0.5, 1.0, 0], "components": [
+        {"name": "SceneRoot", "children": [{"name": "ActorRoot"}, {"name": "PlayerStart", "position": [-2.5, 0.3, 0]}]},
+        {"name": "PlaneDoor", "position": [1.8, 1.0, 0], "components": [
             {"type": "BoxCollider2D", "size": [1.6, 2.0], "isTrigger": True},
             {"type": "AirportFinalTalkTrigger"}, {"type": "FinalFightHideTarget"}]},
         {"name": "SceneDestoryLogic", "components": [{"type": "SceneDestoryLogic"}]},

@@ -18,10 +18,13 @@
 void LoadCGOnStart::OnEnable() { StartCoroutine(LoadAndPlay()); }
 
 eng::Coroutine LoadCGOnStart::LoadAndPlay() {
+  // The requests live in this frame; the conditions only look at them.
   auto video = eng::Resources::LoadAsync<eng::VideoClip>(VIDEO_PATH);
-  co_await eng::WaitUntil{[video] { return video->isDone(); }};
+  const eng::ResourceRequestBase* videoRequest = video.get();
+  co_await eng::WaitUntil{[videoRequest] { return videoRequest->isDone(); }};
   auto audio = eng::Resources::LoadAsync<eng::AudioClip>(AUDIO_PATH);
-  co_await eng::WaitUntil{[audio] { return audio->isDone(); }};
+  const eng::ResourceRequestBase* audioRequest = audio.get();
+  co_await eng::WaitUntil{[audioRequest] { return audioRequest->isDone(); }};
 
   mVideoPlayer = gameObject().GetComponent<eng::VideoPlayer>();
   mAudioPlayer = gameObject().GetComponent<eng::AudioPlayer>();
