@@ -259,13 +259,15 @@ def panel_hide(rng):
 
 
 def panel_wake(rng):
-    defs = grad('out', [(0, '#4a4f5a'), (1, '#9aa0aa')])
+    defs = grad('out', [(0, '#4a4f5a'), (1, '#9aa0aa')]) + '<clipPath id="pane"><rect x="260" y="90" width="760" height="440"/></clipPath>'
     b = rect(0, 0, W, H, '#262b36')
     b += rect(260, 90, 760, 440, 'url(#out)')
+    b += '<g clip-path="url(#pane)">'
     b += skyline(rng, 530, '#6b717d', None, 0, 100, 300, x0=260, x1=1020)
     b += skyline(rng, 530, '#4a4f5a', None, 0, 40, 160, x0=260, x1=1020)
     for x, y in ((420, 200), (760, 240), (620, 160)):
         b += f'<path d="M{x} 530 Q{x - 30} {y + 120} {x + 10} {y} Q{x + 50} {y + 120} {x + 30} 530 Z" fill="#343a48" opacity="0.7"/>'
+    b += '</g>'
     b += f'<g stroke="{OUTLINE}" stroke-width="6" fill="none"><rect x="260" y="90" width="760" height="440"/><path d="M640 90 L640 530 M260 310 L1020 310"/></g>'
     b += '<path d="M300 90 L360 200 L330 260" stroke="#e8e4da" stroke-width="3" fill="none"/>'
     b += rect(0, 600, W, 120, '#343a48')
@@ -385,7 +387,7 @@ def story_art():
         y = 470 + i * 18
         b += f'<ellipse cx="{rng.randint(0, W)}" cy="{y}" rx="{rng.randint(200, 420)}" ry="26" fill="#9aa0aa" opacity="0.35"/>'
     b += skyline(rng, 720, '#262b36', '#ffd27f', 0, 40, 110, 0.12)
-    b += (f'<g transform="translate(760,230) rotate(-10) scale(0.5)" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round">'
+    b += (f'<g transform="translate(990,520) rotate(-12) scale(0.34)" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round">'
           '<path d="M0 0 L620 0 Q700 0 720 -40 Q700 -80 620 -80 L40 -80 L0 -40 Z" fill="#9aa0aa"/>'
           '<path d="M40 -80 L-20 -190 L40 -190 L140 -80 Z" fill="#6b717d"/>'
           '<path d="M250 -30 L430 70 L490 70 L380 -30 Z" fill="#6b717d"/>'
@@ -410,16 +412,16 @@ def start_cg_scene():
 def story_scene():
     lines = []
     for i in range(1, 6):
-        lines.append(ui.node(f'Msg_{i}', [ui.rt((1000, 48), (0, -24 - (i - 1) * 60), (.5, 1), pivot=(.5, 1)),
+        lines.append(ui.node(f'Msg_{i}', [ui.rt((1100, 48), (0, -(i - 1) * 54), (.5, 1), pivot=(.5, 1)),
                                           ui.txt('', 32, 'MiddleCenter')]))
-    story = ui.node('Story', [ui.rt((1000, 320), (0, -40), (.5, 1), pivot=(.5, 1))], lines)
-    survival = ui.node('SurvivalDayTF', [ui.rt((700, 70), (0, 0), (.5, .5)), ui.txt('', 48, 'MiddleCenter', rich=True)])
+    story = ui.node('Story', [ui.rt((1100, 270), (0, -104), (.5, 1), pivot=(.5, 1))], lines)
+    survival = ui.node('SurvivalDayTF', [ui.rt((700, 70), (0, -62), (.5, .5)), ui.txt('', 48, 'MiddleCenter', rich=True)])
     top = ui.node('TopBar', [ui.rt((0, 84), (0, 0), (0, 1), (1, 1), pivot=(.5, 1)), ui.img('Img/UI/MovieBar', '#FFFFFFE0')], [
         ui.node('InputField', [ui.rt((520, 56), (0, 0), (.5, .5)), ui.img('Img/UI/InsetPanel', sliced=12, raycast=True),
                                {"type": "InputField", "textComponent": "TopBar/InputField/Text", "characterLimit": 16}],
                 [ui.label('Text', ui.fill((16, 16, 4, 4)), size=30)]),
     ])
-    box = ui.node('BoxGo', [ui.rt((520, 64), (0, -80), (.5, .5)), ui.img('Img/UI/RowFrame', sliced=12)],
+    box = ui.node('BoxGo', [ui.rt((520, 64), (0, -150), (.5, .5)), ui.img('Img/UI/RowFrame', sliced=12)],
                   [ui.label('MsgTF', ui.fill((16, 16, 4, 4)), size=30, color=ui.ACCENT)])
     share = ui.button('ShareBtn', ui.rt((220, 72), (-160, 90), (.5, 0)), text='', face='ButtonPlain')
     exit_btn = ui.button('ExitBtn', ui.rt((260, 76), (0, 70), (.5, 0)), key='Button_OK')

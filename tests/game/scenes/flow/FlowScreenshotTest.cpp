@@ -66,7 +66,7 @@ class FlowScreenshotTest : public FlowTest, public ::testing::WithParamInterface
     const fs::path file = folder / (what + "-" + GetParam() + ".png");
     fs::remove(file);
     ASSERT_TRUE(mDevice->SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(fs::file_size(file), 10000u);
+    EXPECT_GT(fs::file_size(file), 10000u) << mLog->Dump();
     EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
     EXPECT_FALSE(mLog->Contains(eng::LogType::Error, "I18N")) << mLog->Dump();
   }
@@ -115,12 +115,12 @@ TEST_P(FlowScreenshotTest, OpeningFilm) {
   RegisterStoryScenes();
   eng::SceneManager::LoadScene(GlobalConfig::SCENE_CG);
   Frame(3);
-  const double step = 1.0 / 30.0;
+  const double step = 0.125;
   double at = 0.0;
   for (const auto& [seconds, name] : {std::pair{4.0, "film-04s"}, std::pair{24.0, "film-24s"},
                                       std::pair{46.5, "film-46s"}, std::pair{57.0, "film-57s"},
                                       std::pair{70.0, "film-70s"}}) {
-    Frame(static_cast<int>((seconds - at) / step), step);
+    Frame(static_cast<int>((seconds - at) / step + 0.5), step);
     at = seconds;
     Shoot(name);
   }
