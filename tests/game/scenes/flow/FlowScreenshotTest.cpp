@@ -6,11 +6,13 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
+#include "game/GameComponents.h"
 #include "game/data/config/MetaConfigLoader.h"
 #include "game/framework/I18NLanguage.h"
 #include "game/framework/NotifyConfig.h"
 #include "game/scenes/flow/GameLoseDialog.h"
 #include "game/scenes/flow/GamePlayerDiedHandler.h"
+#include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/flow/SceneServices.h"
 #include "game/scenes/flow/LoadingFacade.h"
@@ -138,6 +140,8 @@ TEST_P(FlowScreenshotTest, EndStory) {
 }
 
 TEST_P(FlowScreenshotTest, AirportDuringTheFight) {
+  GameLayers::Register();
+  RegisterGameComponents();
   RegisterStoryScenes();
   eng::SceneManager::LoadScene(GlobalConfig::SCENE_AIRPORT);
   Frame(3);
