@@ -213,10 +213,12 @@ class GameServerLaunchTest : public GameLaunchTest {
   }
 
   RunResult RunAgainstServer(int frames, const std::string& script, const fs::path& shot,
-                             const std::map<std::string, std::string>& env = {}) {
+                             const std::map<std::string, std::string>& env = {},
+                             const std::vector<std::string>& extra = {}) {
     std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--data-dir",
                                   (mTemp / "data").string(), "--server", mServer.gameUrl(), "--screenshot",
                                   shot.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
     if (!script.empty()) {
       const fs::path file = mTemp / "script.txt";
       std::ofstream(file) << script;
@@ -258,8 +260,10 @@ TEST_F(GameServerLaunchTest, BeginStartsOneRunAndTheLoadingSceneHandsOverToTheTu
   for (int frame = 30; frame < CHAIN_FRAMES; frame += 15) {
     script += std::to_string(frame) + " tap " + std::to_string(BEGIN_X) + " " + std::to_string(BEGIN_Y) + "\n";
   }
-  // A new player sees the opening film (77 s at most at 60 frames a second) first.
-  const RunResult run = RunAgainstServer(CHAIN_FRAMES + 400 + 78 * 60, script, mTemp / "tutorial.png");
+  // A new player sees the opening film (77 s at most) first: frames of 0.2 s
+  // get through it in fewer frames.
+  const RunResult run =
+      RunAgainstServer(CHAIN_FRAMES + 400 + 400, script, mTemp / "tutorial.png", {}, {"--fixed-dt", "0.2"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string log = run.out + run.err;
   const size_t ready = log.find("[WELCOME] ready: begin");
