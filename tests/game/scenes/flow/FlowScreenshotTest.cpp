@@ -23,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -142,11 +143,14 @@ TEST_P(FlowScreenshotTest, EndStory) {
 TEST_P(FlowScreenshotTest, AirportDuringTheFight) {
   GameLayers::Register();
   RegisterGameComponents();
+  const fs::path tables = fs::path(ZS_SOURCE_CONTENT_DIR) / "bundles" / "gameconfigs";
+  const std::optional<std::string> error = MetaConfigLoader::LoadTables(MetaConfigLoader::FromFolder(tables));
+  ASSERT_FALSE(error) << *error;
   RegisterStoryScenes();
   eng::SceneManager::LoadScene(GlobalConfig::SCENE_AIRPORT);
   Frame(3);
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::FINAL_FIGHT_START);
-  Frame(45);
+  Frame(8 * 30, 1.0 / 30.0);  // two drops of the first line
   Shoot("airport");
 }
 
