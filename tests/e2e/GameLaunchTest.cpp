@@ -213,10 +213,12 @@ class GameServerLaunchTest : public GameLaunchTest {
   }
 
   RunResult RunAgainstServer(int frames, const std::string& script, const fs::path& shot,
-                             const std::map<std::string, std::string>& env = {}) {
+                             const std::map<std::string, std::string>& env = {},
+                             const std::vector<std::string>& extra = {}) {
     std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--data-dir",
                                   (mTemp / "data").string(), "--server", mServer.gameUrl(), "--screenshot",
                                   shot.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
     if (!script.empty()) {
       const fs::path file = mTemp / "script.txt";
       std::ofstream(file) << script;
@@ -270,17 +272,23 @@ TEST_F(GameServerLaunchTest, BeginStartsOneRunAndTheLoadingSceneHandsOverToTheTu
   // The player keeps closing the notice and tapping where the begin button appears.
   const std::string script =
       TapsClosingTheWarning(30, CHAIN_FRAMES, "tap " + std::to_string(BEGIN_X) + " " + std::to_string(BEGIN_Y));
-  const RunResult run = RunAgainstServer(CHAIN_FRAMES + 400, script, mTemp / "tutorial.png");
+  // A new player sees the opening film (77 s at most) first: frames of 0.2 s
+  // get through it in fewer frames.
+  const RunResult run =
+      RunAgainstServer(CHAIN_FRAMES + 400 + 400, script, mTemp / "tutorial.png", {}, {"--fixed-dt", "0.2"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string log = run.out + run.err;
   const size_t ready = log.find("[WELCOME] ready: begin");
   const size_t start = log.find("[WELCOME] new run of a new player");
+  const size_t film = log.find("[CG] the opening film plays");
   const size_t handOver = log.find("[LOADING] hands over to TutorialScene");
   ASSERT_NE(ready, std::string::npos) << log;
   ASSERT_NE(start, std::string::npos) << log;
+  ASSERT_NE(film, std::string::npos) << log;
   ASSERT_NE(handOver, std::string::npos) << log;
   EXPECT_LT(ready, start);
-  EXPECT_LT(start, handOver);
+  EXPECT_LT(start, film);
+  EXPECT_LT(film, handOver);
   EXPECT_EQ(log.find("[WELCOME] new run", start + 1), std::string::npos) << "one run start: " << log;
   EXPECT_EQ(log.find("NetworkErrorDialog"), std::string::npos) << log;
 }
