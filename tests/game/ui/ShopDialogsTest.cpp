@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/data/config/DialogConfig.h"
 #include "game/data/config/GlobalConfig.h"
+#include "game/data/config/MetaItemConfig.h"
+#include "game/data/config/MetaShopItem.h"
 #include "game/data/config/MetaSkillConfig.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/GameVo.h"
@@ -21,7 +23,10 @@
 #include "game/net/GameHttpRequestProxy.h"
 #include "game/net/GameCommandId.h"
 #include "game/net/proto/game_proto.pb.h"
+#include "game/net/GameLoginLogic.h"
+#include "game/net/NoticeLink.h"
 #include "game/ui/dialogs/DailyRewardDialog.h"
+#include "game/ui/dialogs/OutGameCoinsBar.h"
 #include "game/ui/dialogs/ShopComponents.h"
 #include "game/ui/dialogs/ShopDialogMediator.h"
 #include "game/ui/dialogs/TreasureBoxListDialogMediator.h"
@@ -35,6 +40,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -359,5 +365,77 @@ TEST_F(ShopDialogsTest, TheCheckInBlueprintIsGrantedOnlyOnAnAcceptedReply) {
   ASSERT_NE(daily, nullptr);
   EXPECT_EQ(TextAt(*daily, "GunGift/RewardBtn/Text")->text(), EnglishText("DailyReward_07"));
 }
+
+TEST_F(ShopDialogsTest, TheShippedTablesSellTheCheckInBlueprintToo) {
+  const auto& rows = MetaItemConfig::instance().shopList;
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const MetaShopItem& row) {
+    return row.unlockType == MetaShopItem::UNLOCK_TYPE_ITEM && row.unlockMetaID == DailyRewardDialog::BLUEPRINT_META_ID;
+  }));
+}
+
+TEST_F(ShopDialogsTest, ACurrencyBarWithoutACoinTextStillShowsTheDiamonds) {
+  App().diamond = 42;
+  App().coins = 7;
+  eng::GameObject* root = eng::GameObject::Create("Bar");
+  eng::GameObject* diamonds = eng::GameObject::Create("Diamonds");
+  diamonds->transform().SetParent(&root->transform());
+  auto* text = diamonds->AddComponent<eng::Text>();
+  auto* bar = root->AddComponent<OutGameCoinsBar>();
+  bar->diamdonNumTF = text;
+  QuillframeFacade::NOTIFY().LaterBroadcast(NotifyConfig::OUT_GAME_VO_CHANGE);
+  EndFrame();
+  EXPECT_EQ(text->text(), "42");
+  App().diamond = 40;
+  QuillframeFacade::NOTIFY().LaterBroadcast(NotifyConfig::OUT_GAME_VO_CHANGE);
+  EndFrame();
+  EXPECT_EQ(text->text(), "40");
+}
+
+struct NoticeCase {
+  std::uint32_t status;
+  const char* link;
+  bool closeShown;
+  bool downloadShown;
+};
+
+class ServerNotice : public ShopDialogsTest, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(ServerNotice, CloseOnlyForStatusTwoAndDownloadOnlyWithALink) {
+  const NoticeCase& c = GetParam();
+  pb::GameLoginResponse reply;
+  reply.set_status(c.status);
+  reply.set_notice("Maintenance tonight");
+  reply.set_link(c.link);
+  std::vector<std::string> continued;
+  GameLoginLogic::LoginReplyHandler goOn = [&](const pb::GameLoginResponse& r) { continued.push_back(r.notice()); };
+  std::vector<std::string> opened;
+  NoticeLink::SetOpenerForTests([&](std::string_view url) {
+    opened.emplace_back(url);
+    return true;
+  });
+  Manager().PopDialog(DialogConfig::PREFAB_SERVER_INFO_DIALOG, reply, goOn);
+  EndFrame();
+  QFDialogBasic* notice = FindShown(DialogConfig::PREFAB_SERVER_INFO_DIALOG);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(TextAt(*notice, "BodyFrame/Msg")->text(), "Maintenance tonight");
+  EXPECT_EQ(ActiveAt(*notice, "CloseBtn"), c.closeShown);
+  EXPECT_EQ(ActiveAt(*notice, "DownloadBtn"), c.downloadShown);
+  if (c.downloadShown) {
+    ASSERT_TRUE(Click(*notice, "DownloadBtn"));
+    EXPECT_EQ(opened, (std::vector<std::string>{c.link}));
+    EXPECT_NE(FindShown(DialogConfig::PREFAB_SERVER_INFO_DIALOG), nullptr) << "the notice stays";
+  }
+  EXPECT_TRUE(continued.empty());
+  if (c.closeShown) {
+    ASSERT_TRUE(Click(*notice, "CloseBtn"));
+    EndFrame();
+    EXPECT_EQ(continued, (std::vector<std::string>{"Maintenance tonight"}));
+  }
+  NoticeLink::SetOpenerForTests({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, ServerNotice,
+                         ::testing::Values(NoticeCase{2, "", true, false}, NoticeCase{1, "https://example.org/new", false, true},
+                                           NoticeCase{3, "", false, false}));
 
 }  // namespace

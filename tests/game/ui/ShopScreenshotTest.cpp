@@ -1,6 +1,7 @@
 // Draws the shop, treasure-box, daily-reward, offer and sign-in dialogs into
 // PNG files of the build folder, in English and in Chinese.
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/UIFonts.h"
