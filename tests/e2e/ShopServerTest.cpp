@@ -63,6 +63,7 @@ TEST_F(ShopServerTest, ACoinBlueprintIsChargedByTheServerAndSurvivesTheNextLogin
   ASSERT_NE(row, nullptr);
   ASSERT_EQ(row->buyType, MetaShopItem::BUY_TYPE_COINS);
   const int price = row->diamondCostNum;
+  const std::string unlocked = row->unlockMetaID;  // the tables are read again by the next process
   ASSERT_EQ(App().coins, NEW_ACCOUNT_COINS);
   ASSERT_GE(App().coins, price);
 
@@ -70,12 +71,12 @@ TEST_F(ShopServerTest, ACoinBlueprintIsChargedByTheServerAndSurvivesTheNextLogin
   shop.RegisterEvent();
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::SHOP_DIALOG_BUY_TUZHI, std::string(BLUEPRINT_ROW));
   EXPECT_EQ(App().coins, NEW_ACCOUNT_COINS) << "nothing changes before the server acknowledges";
-  EXPECT_FALSE(HasUnlock(row->unlockMetaID));
+  EXPECT_FALSE(HasUnlock(unlocked));
   ASSERT_TRUE(StepUntil([] { return GameHttpRequestProxy::GetAllRequestHolderList().empty() || IsRetryDialogOpen(); },
                         CAP_SECONDS));
   ASSERT_FALSE(IsRetryDialogOpen()) << LastRetryText();
   EXPECT_EQ(App().coins, NEW_ACCOUNT_COINS - price);
-  EXPECT_TRUE(HasUnlock(row->unlockMetaID));
+  EXPECT_TRUE(HasUnlock(unlocked));
 
   // An owned blueprint is not bought again.
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::SHOP_DIALOG_BUY_TUZHI, std::string(BLUEPRINT_ROW));
@@ -85,7 +86,7 @@ TEST_F(ShopServerTest, ACoinBlueprintIsChargedByTheServerAndSurvivesTheNextLogin
   NewProcess();
   ASSERT_TRUE(Login());
   EXPECT_EQ(App().coins, NEW_ACCOUNT_COINS - price);
-  EXPECT_TRUE(HasUnlock(row->unlockMetaID));
+  EXPECT_TRUE(HasUnlock(unlocked));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ def plain_text(name, rect, size=26, align='MiddleCenter', color=TEXT, key=None, 
 def price_btn(name, rect, icon, face='ButtonAccent'):
     # a buy button: currency icon and the price beside it
     return node(name, [rect, img('Img/UI/'+face, sliced=20, raycast=True), {"type":"Button","colors":BTN_COLORS}],
-                [pic('Icon', rt((40,40), (-38,0)), icon),
-                 label('Price', rt((96,44), (24,0)), size=28, align='MiddleLeft', overflow='Overflow')])
+                [pic('Icon', rt((40,40), (-40,0)), icon),
+                 label('Price', rt((92,44), (30,0)), size=28, align='MiddleLeft', overflow='Overflow')])
 
 # --- Pictures -----------------------------------------------------------------------
 INK = '#14161b'
@@ -107,7 +107,7 @@ ITEMS = json.load(open(os.path.join(HERE, '..', '..', 'content', 'bundles', 'gam
 ROWS = {r['ID']: r for r in ITEMS['shopList']}
 SUPPLY_ROWS = [r['ID'] for r in ITEMS['shopList'] if r['gainItemList']]
 BLUEPRINT_ROWS = [r['ID'] for r in ITEMS['shopList'] if r['unlockType'] == 2]
-CELL = (548, 150)
+CELL = (536, 150)
 PANEL = (1140, 448)
 def supply_cell(at, row_id):
     a = at + row_id + '/'
@@ -115,7 +115,9 @@ def supply_cell(at, row_id):
             "numTF":a+"Num","buyBtn":a+"BuyBtn"}
     icon = 'Img/UI/IconDiamond' if ROWS[row_id]['buyType'] == 2 else 'Img/UI/IconCoin'
     return node(row_id, [rt(CELL), img('Img/UI/RowFrame', sliced=16), comp],
-                [node('IconBg', [tl((120,120), (14,-15)), img('Img/UI/Slot')], [pic('Picture', rt((104,104)), 'Img/Shop/Supply')]),
+                [node('IconBg', [tl((120,120), (14,-15)), img('Img/UI/Slot')],
+                      [pic('Crate', rt((56,56), (-4,4), (1,0), pivot=(1,0)), 'Img/Shop/Supply'),
+                       pic('Picture', rt((84,84), (-6,6)), 'Img/Item/' + ROWS[row_id]['gainItemList'][0]['metaID'])]),
                  label('Desc', tl((236,126), (146,-12)), size=22, align='UpperLeft'),
                  label('NumCaption', tl((150,30), (386,-14)), 'Dialog_Shop_04', size=20, align='MiddleRight', color=DIM),
                  label('Num', tl((150,34), (386,-44)), size=26, align='MiddleRight', color=ACCENT),
@@ -205,7 +207,7 @@ write('Dialog/TreasureBoxInfoDialog', panel_root('TreasureBoxInfoDialog', (980,5
     {"type":"TreasureBoxInfoDialog","isHaveCloseBtn":True,"isNotCachePrefab":True,"iconTemplate":"Prefab/UI/TreasureBoxIcon",
      "iconRootTrans":"Icons","turnChipTF":"TurnChip"},
     [title_bar('Dialog_OpenChest_01'), close_btn((-14,-8)),
-     pic('Rays', rt((420,420), (0,40)), 'Img/Shop/BoxOpenRays'),
+     pic('Rays', rt((420,420), (0,40)), 'Img/Shop/BoxOpenRays', color='#FFFFFF70'),
      pic('OpenBox', rt((200,190), (0,120)), 'Img/Shop/TreasureBoxOpen'),
      node('Icons', [rt((900,170), (0,-60)), {"type":"HorizontalLayoutGroup","spacing":16,"childControlWidth":False,
                                             "childControlHeight":False,"childAlignment":"MiddleCenter"}]),
@@ -214,13 +216,13 @@ write('Dialog/TreasureBoxInfoDialog', panel_root('TreasureBoxInfoDialog', (980,5
 
 # --- Daily reward ---------------------------------------------------------------------------
 def day(i):
-    return node('DayCheck_%d' % i, [tl((126,150), (i*142,0)), img('Img/UI/Slot')],
+    return node('DayCheck_%d' % i, [tl((126,150), (i*142,0)), img('Img/UI/RowFrame', sliced=16)],
                 [label('Day', rt((120,36), (0,-8), (.5,1), pivot=(.5,1)), 'DailyReward_Day_%d' % (i+1), size=24, color=DIM),
                  pic('Box', rt((76,72), (0,-10)), 'Img/Shop/TreasureBox'),
                  pic('CheckIcon', rt((56,56), (-6,6), (1,0), pivot=(1,0)), 'Img/Shop/Check')])
 hidden_btn = lambda name, pos, key: hidden(node(name, [rt((260,70), pos, (.5,0), pivot=(.5,0)), img('Img/UI/ButtonPlain', sliced=20, raycast=True),
                                                        {"type":"Button","colors":BTN_COLORS}], [label('TxtTF', fill((8,8,4,8)), size=24)]))
-write('Dialog/DailyRewardDialog', panel_root('DailyRewardDialog', (1000,600), {"type":"DailyRewardDialog","isHaveCloseBtn":True},
+write('Dialog/DailyRewardDialog', panel_root('DailyRewardDialog', (1000,560), {"type":"DailyRewardDialog","isHaveCloseBtn":True},
     [node('Deco_0', title_bar()['components'], [label('TitleTF', fill((28,80,0,6)), size=34, align='MiddleLeft')]),
      node('CloseBtn', [rt((56,56), (-14,-8), (1,1), pivot=(1,1)), img('Img/UI/Close', raycast=True), {"type":"Button","colors":BTN_COLORS}]),
      node('DayCheckGroup', [tl((840,150), (80,-100))], [day(i) for i in range(6)]),
@@ -262,10 +264,12 @@ write('Dialog/AskVoteDialog', message_dialog('AskVoteDialog', {"type":"AskVoteDi
 # --- Sign-in and server notice -------------------------------------------------------------------
 # No back-key close: a notice without its close button must stay up.
 write('Dialog/ServerInfoDialog', message_dialog('ServerInfoDialog',
-    {"type":"ServerInfoDialog","msgTF":"BodyFrame/Msg","closeBtn":"CloseBtn","downloadBtn":"DownloadBtn"},
+    {"type":"ServerInfoDialog","msgTF":"BodyFrame/Msg","closeBtn":"Buttons/CloseBtn","downloadBtn":"Buttons/DownloadBtn"},
     'Dialog_ServerInfo_01', None, 'Msg',
-    [button('DownloadBtn', bottom(-140), 'Dialog_ServerInfo_02', 'ButtonAccent', 30),
-     button('CloseBtn', bottom(140), 'Button_OK', 'ButtonGood', 30, extra=[{"type":"DialogCloseButton","dialog":"."}])], (760,460)))
+    [node('Buttons', [rt((696,84), (0,22), (.5,0), pivot=(.5,0)),
+                      {"type":"HorizontalLayoutGroup","spacing":40,"childControlWidth":False,"childControlHeight":False,"childAlignment":"MiddleCenter"}],
+          [button('DownloadBtn', rt((240,76)), 'Dialog_ServerInfo_02', 'ButtonAccent', 30),
+           button('CloseBtn', rt((240,76)), 'Button_OK', 'ButtonGood', 30, extra=[{"type":"DialogCloseButton","dialog":"."}])])], (760,460)))
 write('Dialog/DuringLoginDialog', panel_root('DuringLoginDialog', (680,380), {"type":"DuringLoginDialog","msgTF":"Msg","loginBtn":"LoginBtn"},
     [pic('Spinner', rt((72,72), (0,-40), (.5,1), pivot=(.5,1)), 'Img/UI/Spinner'),
      label('Msg', rt((600,110), (0,10)), size=28),

@@ -418,16 +418,16 @@ TEST_P(ServerNotice, CloseOnlyForStatusTwoAndDownloadOnlyWithALink) {
   QFDialogBasic* notice = FindShown(DialogConfig::PREFAB_SERVER_INFO_DIALOG);
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(TextAt(*notice, "BodyFrame/Msg")->text(), "Maintenance tonight");
-  EXPECT_EQ(ActiveAt(*notice, "CloseBtn"), c.closeShown);
-  EXPECT_EQ(ActiveAt(*notice, "DownloadBtn"), c.downloadShown);
+  EXPECT_EQ(ActiveAt(*notice, "Buttons/CloseBtn"), c.closeShown);
+  EXPECT_EQ(ActiveAt(*notice, "Buttons/DownloadBtn"), c.downloadShown);
   if (c.downloadShown) {
-    ASSERT_TRUE(Click(*notice, "DownloadBtn"));
+    ASSERT_TRUE(Click(*notice, "Buttons/DownloadBtn"));
     EXPECT_EQ(opened, (std::vector<std::string>{c.link}));
     EXPECT_NE(FindShown(DialogConfig::PREFAB_SERVER_INFO_DIALOG), nullptr) << "the notice stays";
   }
   EXPECT_TRUE(continued.empty());
   if (c.closeShown) {
-    ASSERT_TRUE(Click(*notice, "CloseBtn"));
+    ASSERT_TRUE(Click(*notice, "Buttons/CloseBtn"));
     EndFrame();
     EXPECT_EQ(continued, (std::vector<std::string>{"Maintenance tonight"}));
   }
