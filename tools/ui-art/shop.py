@@ -282,8 +282,8 @@ write('Dialog/GameCenterLoginDialog', message_dialog('GameCenterLoginDialog',
 WELCOME = os.path.join(HERE, '..', '..', 'content', 'Resources', 'Prefab', 'Scene', 'WelcomeScene.prefab')
 welcome = json.load(open(WELCOME))
 kids = [c for c in welcome['children'] if c['name'] not in ('CoinsBar', 'ShopBtn')]
-kids.append(coins_bar('CoinsBar', rt((370,52), (-24,-20), (1,1), pivot=(1,1)), 'CoinsBar/'))
-kids.append(node('ShopBtn', [rt((128,112), (-24,-86), (1,1), pivot=(1,1)), img('Img/Welcome/BarButton'), {"type":"Button","colors":{"pressed":"#A0A0A0"}},
+kids.append(coins_bar('CoinsBar', rt((370,52), (-24,-44), (1,1), pivot=(1,1)), 'CoinsBar/'))
+kids.append(node('ShopBtn', [rt((128,112), (-24,-108), (1,1), pivot=(1,1)), img('Img/Welcome/BarButton'), {"type":"Button","colors":{"pressed":"#A0A0A0"}},
                              {"type":"InGameShopBtn","isInGame":False,"freeDiamondGo":"ShopBtn/Free"}],
                  [pic('Icon', rt((64,64), (0,-10), (.5,1), pivot=(.5,1)), 'Img/Shop/Supply'),
                   label('Label', rt((-8,30), (0,6), (0,0), (1,0), (.5,0)), 'Welcome_Shop', size=19),
