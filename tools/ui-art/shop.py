@@ -289,6 +289,10 @@ kids.append(node('ShopBtn', [rt((128,112), (-24,-108), (1,1), pivot=(1,1)), img(
                   label('Label', rt((-8,30), (0,6), (0,0), (1,0), (.5,0)), 'Welcome_Shop', size=19),
                   hidden(node('Free', [rt((40,40), (6,6), (1,1), pivot=(1,1))], [pic('Video', fill(), 'Img/UI/IconVideo')]))]))
 welcome['children'] = kids
+for extra in ('CoinsBar', 'ShopBtn'):
+    hidden(next(c for c in kids if c['name'] == extra))  # shown with the rest once the start-up is done
+helper = next(c for c in welcome['components'] if c['type'] == 'WelcomeSceneStartHelper')
+helper['showLaterObjects'] = [o for o in helper['showLaterObjects'] if o not in ('CoinsBar', 'ShopBtn')] + ['CoinsBar', 'ShopBtn']
 bar = next(c for c in kids if c['name'] == 'BottomBar')
 box_btn = next(c for c in bar['children'] if c['name'] == 'TreasureBoxBtn')
 box_btn['components'] = [c for c in box_btn['components'] if c['type'] != 'TreasureBoxRedDot']
