@@ -11,6 +11,7 @@
 #include "game/scenes/objects/SoundComponents.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/ui/dialogs/NewGameComponents.h"
+#include "game/ui/dialogs/ShopComponents.h"
 #include "game/worldmap/WorldMapComponents.h"
 
 void RegisterGameComponents() {
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
   RegisterNetComponents();
   RegisterGameDialogComponents();
   RegisterNewGameComponents();
+  RegisterShopComponents();
   RegisterSoundComponents();
   RegisterSceneFxComponents();
   RegisterFlowComponents();

@@ -32,6 +32,7 @@
 #include "game/scenes/objects/SoundComponents.h"
 #include "game/ui/dialogs/CommonMsgDialog.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
+#include "game/ui/dialogs/ShopComponents.h"
 #include "tests/e2e/ServerNetTest.h"
 #include "tests/support/StepFrames.h"
 #include "tests/support/StepUntil.h"
@@ -65,6 +66,7 @@ class WelcomeFlowTest : public ServerNetTest {
   // game's content, and the mediators the first scene's boot would make.
   void BootGame() {
     RegisterGameDialogComponents();
+    RegisterShopComponents();
     RegisterSoundComponents();
     RegisterFlowComponents();
     RegisterGameMediatorFactories();
