@@ -23,6 +23,7 @@
 #include "game/net/NetworkServerVerify.h"
 #include "game/ui/dialogs/AnnounceDialog.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
+#include "game/ui/dialogs/WorkshopDialogComponents.h"
 #include "tests/support/StepFrames.h"
 
 #include <nlohmann/json.hpp>
@@ -60,6 +61,7 @@ void UiDialogTest::SetUp() {
   RegisterFrameworkComponents();
   RegisterNetComponents();
   RegisterGameDialogComponents();
+  RegisterWorkshopDialogComponents();
   eng::Resources::SetRoot(std::filesystem::path(ZS_BINARY_DIR) / "content" / "Resources");
   eng::SceneManager::RegisterScene("UiScene", [](eng::Scene&) {
     eng::GameObject* root = eng::GameObject::Create("DialogRoot");
