@@ -10,12 +10,13 @@
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaItem.h"
 #include "game/data/records/AppVo.h"
-#include "game/data/records/VoManger.h"
-#include "game/framework/NotifyConfig.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/PlayerVo.h"
+#include "game/data/records/VoManger.h"
 #include "game/data/rules/RuleText.h"
+#include "game/framework/NotifyConfig.h"
 #include "game/framework/QFDialogManger.h"
+#include "game/framework/QFTextField.h"
 #include "game/framework/QFTimeScale.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/ui/dialogs/BedWorkshopDialog.h"
@@ -24,9 +25,11 @@
 #include "game/ui/dialogs/WorkshopCombinListCp.h"
 #include "game/ui/dialogs/WorkshopCombineItemCellRender.h"
 #include "game/ui/dialogs/WorkshopCostDisplay.h"
+#include "game/ui/dialogs/WorkshopSleepInfoCellRender.h"
 #include "game/ui/items/ItemIcon.h"
 #include "tests/game/ui/WorkshopUiTest.h"
 #include "tests/support/ScriptedRandom.h"
+#include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/records/GameRunServices.h"
+#include "game/data/records/GameVo.h"
 #include "game/ui/dialogs/GardenDialogMediator.h"
 #include "game/ui/dialogs/WorkshopDialogMediator.h"
 #include "tests/game/ui/InventoryUiTest.h"
