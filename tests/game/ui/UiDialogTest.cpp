@@ -23,7 +23,6 @@
 #include "game/net/NetworkServerVerify.h"
 #include "game/ui/dialogs/AnnounceDialog.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
-#include "game/ui/dialogs/WorkshopDialogComponents.h"
 #include "tests/support/StepFrames.h"
 
 #include <nlohmann/json.hpp>
@@ -61,7 +60,6 @@ void UiDialogTest::SetUp() {
   RegisterFrameworkComponents();
   RegisterNetComponents();
   RegisterGameDialogComponents();
-  RegisterWorkshopDialogComponents();
   eng::Resources::SetRoot(std::filesystem::path(ZS_BINARY_DIR) / "content" / "Resources");
   eng::SceneManager::RegisterScene("UiScene", [](eng::Scene&) {
     eng::GameObject* root = eng::GameObject::Create("DialogRoot");
