@@ -104,9 +104,12 @@ def recipe_cell():
 # --- Bed ----------------------------------------------------------------------------------
 def sleep_cell(i):
     name = 'Sleep%d' % i
+    at = 'Right/' + name + '/'
     return node(name, [tl((776,150), (0,-i*162)), img('Img/UI/RowFrame', sliced=16),
-                       {"type":"WorkshopSleepInfoCellRender","index":i,"msg1TF":"Normal/Msg1","msg2TF":"Normal/Msg2",
-                        "hungryCostTF":"Normal/Hunger/Value","sleepBtn":"Normal/SleepBtn","levelLockTF":"LevelLock","normalGroup":"Normal"}], [
+                       # Paths from the dialog's root, like every field of the template.
+                       {"type":"WorkshopSleepInfoCellRender","index":i,"msg1TF":at+"Normal/Msg1","msg2TF":at+"Normal/Msg2",
+                        "hungryCostTF":at+"Normal/Hunger/Value","sleepBtn":at+"Normal/SleepBtn","levelLockTF":at+"LevelLock",
+                        "normalGroup":at+"Normal"}], [
         node('Normal', [fill()], [
             node('Moon', [tl((72,72), (20,-38)), img('Img/Buff/Buff001', preserveAspect=True)]),
             label('Msg1', tl((380,40), (108,-18)), size=28, align='MiddleLeft', color=ACCENT),

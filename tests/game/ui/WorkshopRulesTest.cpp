@@ -32,6 +32,12 @@ class WorkshopRulesTest : public WorkshopUiTest {
   }
   static void Sleep(int index) { QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::WORKSHOP_DIALOG_CLICK_SLEEP_BTN, index); }
   static int Held(const std::string& id) { return player().GetBagNoDurabilityItemNumByMetaID(id); }
+  // Every unit of id in the bag, over all its records (a cap does not stack).
+  static int Total(const std::string& id) {
+    int n = 0;
+    for (const auto& vo : player().bagList) n += vo->metaID == id ? vo->num : 0;
+    return n;
+  }
 };
 
 TEST_F(WorkshopRulesTest, ARepairTakesTheLevelOnePriceWithUseEffectsAndShowsNoMessage) {
@@ -133,7 +139,7 @@ TEST_F(WorkshopRulesTest, TheExtraBatchComesWhenThePercentReachesTheDraw) {
     random.QueueInt(c.draw);
     WorkshopBus bus;
     Craft("Item2001");
-    EXPECT_EQ(Held("Item2001"), c.caps);
+    EXPECT_EQ(Total("Item2001"), c.caps);
     EXPECT_EQ(bus.Count("m6:" + RuleTextFor("FlyMsg_15", "Item2001")), c.caps - 1);
   }
 }
