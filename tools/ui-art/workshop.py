@@ -28,16 +28,16 @@ def cost_slots(at, x, y, count=4, size=80, step=100):
 def stat_line(name, pos, width, key, value_name):
     # "Energy   -10": a caption and the value text next to it.
     return node(name, [tl((width,34), pos)], [
-        label('Caption', tl((width//2,34), (0,0)), key, size=24, align='MiddleLeft', color=DIM),
-        label(value_name, tl((width//2,34), (width//2,0)), size=26, align='MiddleRight', rich=True, overflow='Overflow')])
+        label('Caption', tl((width//2+10,34), (0,0)), key, size=22, align='MiddleLeft', color=DIM, overflow='Overflow'),
+        label(value_name, tl((width//2-10,34), (width//2+10,0)), size=24, align='MiddleRight', rich=True, overflow='Overflow')])
 
 # --- Level-up column shared by the three workshop dialogs ----------------------------
 def levelup_column(wtype):
     at = 'Left/LevelUp/'
     return node('Left', [tl((372,560), (24,-96))], [
-        node('PictureFrame', [tl((372,236), (0,0)), img('Img/UI/InsetPanel', sliced=16)], [
-            node('Picture', [rt((320,240*320//320-10), (0,0)), img('Img/SafeHouse/%s_1' % PICTURE[wtype], preserveAspect=True)])]),
-        label('Desc', tl((372,84), (0,-246)), size=22, align='UpperLeft', color=TEXT),
+        node('PictureFrame', [tl((372,196), (0,0)), img('Img/UI/InsetPanel', sliced=16)], [
+            node('Picture', [rt((240,180)), img('Img/SafeHouse/%s_1' % PICTURE[wtype], preserveAspect=True)])]),
+        label('Desc', tl((372,112), (0,-204)), size=21, align='UpperLeft', color=TEXT),
         label('MaxLevel', tl((372,60), (0,-360)), 'Dialog_WorkShop_04', size=26, color=GOOD),
         node('LevelUp', [tl((372,230), (0,-334))], [
             caption('CostCaption', (0,0), 372, 'Dialog_WorkShop_Cost'),
@@ -77,28 +77,29 @@ def craft_dialog(asset, wtype, default_sub):
 
 # --- Recipe cell --------------------------------------------------------------------------
 def recipe_cell():
-    normal = node('Normal', [fill((132,0,0,0))], [
-        *cost_slots('Normal/', 0, -12, 4, 76, 90),
-        stat_line('Time', (372,-14), 176, 'Dialog_WorkShop_Time', 'Value'),
-        stat_line('Energy', (372,-58), 176, 'Common_Energy', 'Value'),
-        node('MakeBtn', [tl((190,72), (560,-22)), img('Img/UI/ButtonGood', sliced=20, raycast=True), {"type":"Button","colors":BTN_COLORS}], [
-            label('Label', fill((8,8,4,8)), 'Button_Make', size=28),
+    # The list stretches the cell to its content width (736); the button keeps to the right edge.
+    normal = node('Normal', [fill((124,0,0,0))], [
+        *cost_slots('Normal/', 0, -14, 4, 68, 80),
+        stat_line('Time', (318,-16), 146, 'Dialog_WorkShop_Time', 'Value'),
+        stat_line('Energy', (318,-58), 146, 'Common_Energy', 'Value'),
+        node('MakeBtn', [rt((132,68), (-8,0), (1,.5), pivot=(1,.5)), img('Img/UI/ButtonGood', sliced=20, raycast=True), {"type":"Button","colors":BTN_COLORS}], [
+            label('Label', fill((6,6,4,8)), 'Button_Make', size=26),
             node('Cover', [fill(), img(None, '#14161BB0', imageType='Filled', fillMethod='Horizontal', fillOrigin=0, fillAmount=0)])]),
     ])
-    lock = node('BlueprintLock', [fill((132,0,0,0))], [
+    lock = node('BlueprintLock', [fill((124,0,0,0))], [
         node('Icon', [tl((56,56), (0,-30)), img('Img/UI/IconDiamond', preserveAspect=True)]),
         label('Text', tl((380,116), (70,0)), 'Dialog_WorkShop_Blueprint', size=26, align='MiddleLeft', color=ACCENT),
-        button('GoShopBtn', tl((190,72), (560,-22)), 'Button_Go', 'ButtonAccent', 28)])
+        button('GoShopBtn', rt((132,68), (-8,0), (1,.5), pivot=(1,.5)), 'Button_Go', 'ButtonAccent', 26)])
     comp = {"type":"WorkshopCombineItemCellRender","combineResultIcon":"Product","combineTimeTF":"Normal/Time/Value",
             "itemCostIconArray":['Normal/Cost%d' % i for i in range(4)],"energyCostTF":"Normal/Energy/Value",
             "madeBtn":"Normal/MakeBtn","cdCoverImg":"Normal/MakeBtn/Cover","normalGroup":"Normal",
             "lockedTF":"LevelLock","diamondLockGroup":"BlueprintLock","goShopBtn":"BlueprintLock/GoShopBtn"}
-    return {"name":"WorkshopCombineCell","components":[rt((756,116)), img('Img/UI/RowFrame', sliced=16), comp],
+    return {"name":"WorkshopCombineCell","components":[rt((736,116)), img('Img/UI/RowFrame', sliced=16), comp],
             "children":[
                 node('Product', [tl((104,104), (10,-6)), img('Img/UI/Cell', raycast=True), {"type":"Button","colors":BTN_COLORS},
                                  item_icon_comp('Product/', click=True)], icon_node()),
                 normal,
-                label('LevelLock', fill((132,16,0,0)), size=26, align='MiddleLeft', color=DIM),
+                label('LevelLock', fill((124,16,0,0)), size=26, align='MiddleLeft', color=DIM),
                 lock]}
 
 # --- Bed ----------------------------------------------------------------------------------

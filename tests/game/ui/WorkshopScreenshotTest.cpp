@@ -7,7 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/res/Instantiate.h"
+#include "engine/res/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIFonts.h"
 #include "game/data/config/DialogConfig.h"
 #include "game/data/config/GlobalConfig.h"
@@ -16,6 +19,7 @@
 #include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoManger.h"
 #include "game/framework/I18NLanguage.h"
+#include "game/framework/NotifyConfig.h"
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/ui/dialogs/ToolWorkshopDialog.h"
@@ -124,7 +128,10 @@ TEST_P(WorkshopScreenshots, WorkshopsBedAndGarden) {
   Shot(Manager().PopDialog(DialogConfig::PREFAB_TOOL_WORKSHOP_DIALOG), "workshop-tool");
   auto* tool = dynamic_cast<ToolWorkshopDialog*>(Manager().PopDialog(DialogConfig::PREFAB_TOOL_WORKSHOP_DIALOG));
   ASSERT_NE(tool, nullptr);
-  tool->listCp()->Refresh(3);
+  auto* gearTab = tool->transform().Find("Right/Tabs/SubType_3");
+  ASSERT_NE(gearTab, nullptr);
+  ASSERT_TRUE(gearTab->gameObject().GetComponent<eng::Toggle>()->SimulateClick());
+  EXPECT_EQ(tool->listCp()->currentSubType(), 3) << "the tab names its sub type";
   Shot(tool, "workshop-tool-gear");
   Shot(Manager().PopDialog(DialogConfig::PREFAB_FOOD_WORKSHOP_DIALOG), "workshop-food");
   Shot(Manager().PopDialog(DialogConfig::PREFAB_BED_WORKSHOP_DIALOG), "workshop-bed");
@@ -142,6 +149,22 @@ TEST_P(WorkshopScreenshots, WorkshopsBedAndGarden) {
   Shot(Manager().PopDialog(DialogConfig::PREFAB_GARDEN_HARVEST_DIALOG, 0), "garden-growing");
   plot.finishTime = game.date.secondFromStart;
   Shot(Manager().PopDialog(DialogConfig::PREFAB_GARDEN_HARVEST_DIALOG, 0), "garden-ripe");
+  EXPECT_EQ(mLog->Count(eng::LogType::Error), 0) << mLog->Dump();
+}
+
+// Half-way through: the bars closed, the screen black, the message shown.
+TEST_P(WorkshopScreenshots, SleepOverlay) {
+  auto prefab = QuillframeFacade::RES().GetRes<eng::Prefab>("Prefab/UI/GUIScreenLayer");
+  ASSERT_NE(prefab, nullptr);
+  ASSERT_NE(eng::Instantiate(*prefab, Manager().GetDialogRootTrans()), nullptr);
+  StepFrames(1);
+  QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::GUI_SHOW_SLEEP_EFFECT);
+  StepFrames(150);
+  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  const auto file = folder / (std::string("sleep-overlay-") + GetParam() + ".png");
+  ASSERT_TRUE(mDevice->SaveScreenshot(file));
+  StepFrames(150);
   EXPECT_EQ(mLog->Count(eng::LogType::Error), 0) << mLog->Dump();
 }
 
