@@ -2,11 +2,9 @@
 // build folder, in English and in Chinese, with the shipped tables, and
 // checks that each dialog's parts stay on its panel.
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +23,7 @@
 #include "game/ui/dialogs/ToolWorkshopDialog.h"
 #include "game/ui/dialogs/WorkshopCombinListCp.h"
 #include "tests/game/ui/InventoryUiTest.h"
+#include "tests/support/HeadlessFrame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/StepFrames.h"
@@ -67,9 +66,8 @@ class WorkshopScreenshots : public InventoryUiTest, public ::testing::WithParamI
       MetaWorkshopConfig::instance().Initialize(Shipped("WorkshopConfig"));
     }
     std::string error;
-    mDevice = eng::RenderDevice::CreateHeadless(1280, 720, &error);
-    ASSERT_NE(mDevice, nullptr) << error;
-    eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(mDevice.get());
+    mFrame = zs::test::HeadlessFrame::Create(1280, 720, &error);
+    ASSERT_NE(mFrame, nullptr) << error;
     auto* cameraObject = eng::GameObject::Create("Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -93,7 +91,7 @@ class WorkshopScreenshots : public InventoryUiTest, public ::testing::WithParamI
     EndFrame();
   }
   void TearDown() override {
-    if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
+    mFrame.reset();
     InventoryUiTest::TearDown();
   }
 
@@ -110,13 +108,13 @@ class WorkshopScreenshots : public InventoryUiTest, public ::testing::WithParamI
     std::filesystem::create_directories(folder);
     const auto file = folder / (name + "-" + GetParam() + ".png");
     std::filesystem::remove(file);
-    ASSERT_TRUE(mDevice->SaveScreenshot(file)) << mLog->Dump();
+    ASSERT_TRUE(mFrame->device().SaveScreenshot(file)) << mLog->Dump();
     EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
     dialog->Close();
     StepFrames(1);
   }
 
-  std::unique_ptr<eng::RenderDevice> mDevice;
+  std::unique_ptr<zs::test::HeadlessFrame> mFrame;
 };
 
 TEST_P(WorkshopScreenshots, WorkshopsBedAndGarden) {
@@ -163,7 +161,7 @@ TEST_P(WorkshopScreenshots, SleepOverlay) {
   const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
   std::filesystem::create_directories(folder);
   const auto file = folder / (std::string("sleep-overlay-") + GetParam() + ".png");
-  ASSERT_TRUE(mDevice->SaveScreenshot(file));
+  ASSERT_TRUE(mFrame->device().SaveScreenshot(file));
   StepFrames(150);
   EXPECT_EQ(mLog->Count(eng::LogType::Error), 0) << mLog->Dump();
 }
