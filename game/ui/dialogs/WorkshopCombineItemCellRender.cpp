@@ -79,6 +79,8 @@ void WorkshopCombineItemCellRender::Refresh(const std::string& productId) {
 void WorkshopCombineItemCellRender::OnClickMadeBtn() {
   if (mIsMaking || !mCurrentMeta) return;
   mIsMaking = true;
+  // A list refresh under the cover may hand this cell another product; the craft keeps the one pressed.
+  mMakingProductId = mProductId;
   if (SoundManger* sound = SoundManger::instance()) sound->PlayFX(SoundManger::FX::ProductionAll);
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::GUI_DISABLE_TOUCH);
   // The back key must not close the dialog under the cover: the craft would
@@ -114,7 +116,7 @@ void WorkshopCombineItemCellRender::OnMakeCoverEnd() {
   mLockedDialog = nullptr;
   QFNotification& bus = QuillframeFacade::NOTIFY();
   bus.Broadcast(NotifyConfig::GUI_ENABLE_TOUCH);
-  bus.Broadcast(NotifyConfig::WORKSHOP_DIALOG_CLICK_COMBINE_BTN, mProductId);
+  bus.Broadcast(NotifyConfig::WORKSHOP_DIALOG_CLICK_COMBINE_BTN, mMakingProductId);
 }
 
 void WorkshopCombineItemCellRender::OnClickGoShopBtn() {

@@ -58,6 +58,7 @@ class WorkshopCombineItemCellRender : public eng::Component {
 
   const MetaItem* mCurrentMeta = nullptr;
   std::string mProductId;
+  std::string mMakingProductId;
   eng::Handle<QFDialogBasic> mLockedDialog;
   bool mIsMaking = false;
 };
