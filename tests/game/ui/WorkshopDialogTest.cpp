@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/data/config/DialogConfig.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaItem.h"
@@ -18,6 +19,7 @@
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QFTextField.h"
 #include "game/framework/QFTimeScale.h"
+#include "game/framework/QFToggleGroup.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/ui/dialogs/BedWorkshopDialog.h"
 #include "game/ui/dialogs/SleepEffectManger.h"
@@ -118,6 +120,35 @@ TEST_F(WorkshopDialogTest, ABrokenWorkshopOpenedDirectlyIsTitledBrokenAndOffersL
   EXPECT_EQ(dialog->workshopTitleTF->text(),
             RuleText::FormatIndexed(EnglishText("Dialog_WorkShop_08"), {EnglishText("Tool_Name")}));
   EXPECT_EQ(dialog->workshopLevelupTimeCostTF->text(), "1 " + EnglishText("Common_Hour"));
+}
+
+TEST_F(WorkshopDialogTest, OnlyTheShownDialogFollowsTheBagAndOnceHoweverOftenItWasOpened) {
+  QFNotification& bus = QuillframeFacade::NOTIFY();
+  const int before = bus.GetListenerCount(NotifyConfig::PLAYER_VO_BAG_LIST_CHANGE);
+  for (int i = 0; i < 3; ++i) {
+    ToolWorkshopDialog* dialog = OpenTool();
+    ASSERT_NE(dialog, nullptr);
+    // The level-up area and the recipe list.
+    EXPECT_EQ(bus.GetListenerCount(NotifyConfig::PLAYER_VO_BAG_LIST_CHANGE), before + 2);
+    dialog->Close();
+    EXPECT_EQ(bus.GetListenerCount(NotifyConfig::PLAYER_VO_BAG_LIST_CHANGE), before);
+  }
+}
+
+TEST_F(WorkshopDialogTest, ATabShowsItsSubTypeAndEveryOpeningStartsOnTheDefault) {
+  ToolWorkshopDialog* dialog = OpenTool();
+  ASSERT_NE(dialog, nullptr);
+  eng::Transform* gear = dialog->transform().Find("Right/Tabs/SubType_3");
+  ASSERT_NE(gear, nullptr);
+  ASSERT_TRUE(gear->gameObject().GetComponent<eng::Toggle>()->SimulateClick());
+  EXPECT_EQ(dialog->listCp()->currentSubType(), 3);
+  EXPECT_NE(CellOf(*dialog, "Item2001"), nullptr);
+  EXPECT_EQ(CellOf(*dialog, "Item4001"), nullptr);
+  dialog->Close();
+  dialog = OpenTool();
+  EXPECT_EQ(dialog->listCp()->currentSubType(), 1);
+  EXPECT_EQ(dialog->tabbar->currentTab(), "SubType_1");
+  EXPECT_NE(CellOf(*dialog, "Item4001"), nullptr);
 }
 
 TEST_F(WorkshopDialogTest, RecipeCellsShowTheLockThatApplies) {
