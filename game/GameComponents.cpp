@@ -10,6 +10,7 @@
 #include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
+#include "game/ui/dialogs/NewGameComponents.h"
 #include "game/ui/dialogs/WorkshopDialogComponents.h"
 #include "game/worldmap/WorldMapComponents.h"
 
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
   RegisterActorTypes();
   RegisterNetComponents();
   RegisterGameDialogComponents();
+  RegisterNewGameComponents();
   RegisterWorkshopDialogComponents();
   RegisterSoundComponents();
   RegisterSceneFxComponents();

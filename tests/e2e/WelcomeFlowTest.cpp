@@ -129,7 +129,9 @@ TEST_F(WelcomeFlowTest, TheChainEndsInTheBeginButtonAndBeginGoesThroughLoadingTo
   // Pressed twice before the server answers: one run start.
   Click("WelcomeUI/BeginBtn");
   Click("WelcomeUI/BeginBtn");
-  ASSERT_TRUE(StepUntil([] { return InScene(GlobalConfig::SCENE_LOADING); }, CAP_SECONDS)) << mLog->Dump();
+  // A new player sees the opening film first; it leads to the loading scene.
+  ASSERT_TRUE(StepUntil([] { return InScene(GlobalConfig::SCENE_CG); }, CAP_SECONDS)) << mLog->Dump();
+  ASSERT_TRUE(StepUntil([] { return InScene(GlobalConfig::SCENE_LOADING); }, 2 * CAP_SECONDS)) << mLog->Dump();
   EXPECT_EQ(RunStarts(), 1);
   EXPECT_TRUE(App().isNotBrandNew);
   EXPECT_TRUE(Game().isFirstTimeGame);
@@ -143,7 +145,8 @@ TEST_F(WelcomeFlowTest, TheChainEndsInTheBeginButtonAndBeginGoesThroughLoadingTo
 TEST_F(WelcomeFlowTest, GivingUpTwiceEndsTheRunOnceWithItsRewardAndTheNextWelcomeAsksNothing) {
   ASSERT_TRUE(EnterWelcome()) << mLog->Dump() << mServer.ErrorOutput();
   Click("WelcomeUI/BeginBtn");
-  ASSERT_TRUE(StepUntil([] { return InScene(GlobalConfig::SCENE_LOADING); }, CAP_SECONDS)) << mLog->Dump();
+  // The run exists once the opening film begins.
+  ASSERT_TRUE(StepUntil([] { return InScene(GlobalConfig::SCENE_CG); }, CAP_SECONDS)) << mLog->Dump();
   eng::SceneManager::LoadScene(FIGHT_SCENE);
   StepFrames(2);
 
