@@ -12,7 +12,6 @@
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/ui/dialogs/NewGameComponents.h"
 #include "game/ui/dialogs/ShopComponents.h"
-#include "game/ui/dialogs/WorkshopDialogComponents.h"
 #include "game/worldmap/WorldMapComponents.h"
 
 void RegisterGameComponents() {
@@ -23,7 +22,6 @@ void RegisterGameComponents() {
   RegisterGameDialogComponents();
   RegisterNewGameComponents();
   RegisterShopComponents();
-  RegisterWorkshopDialogComponents();
   RegisterSoundComponents();
   RegisterSceneFxComponents();
   RegisterFlowComponents();
