@@ -10,6 +10,7 @@
 #include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
+#include "game/ui/hud/HudComponents.h"
 #include "game/worldmap/WorldMapComponents.h"
 
 void RegisterGameComponents() {
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
   RegisterActorTypes();
   RegisterNetComponents();
   RegisterGameDialogComponents();
+  RegisterHudComponents();
   RegisterSoundComponents();
   RegisterSceneFxComponents();
   RegisterFlowComponents();
