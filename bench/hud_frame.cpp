@@ -52,7 +52,10 @@ void BM_HudFrameWith50ActorBars(benchmark::State& state) {
   std::vector<ActorBloodBar*> bars;
   for (int i = 0; i < BAR_COUNT; ++i) {
     eng::GameObject* node = eng::Instantiate(*follow, {static_cast<float>(i) * 0.8f - 20.0f, 0.0f, 0.0f}, {});
-    auto* bar = node->transform().Find("BloodBar")->gameObject().GetComponent<ActorBloodBar>();
+    // Without an actor the follow node leaves; its bar stays in the world.
+    eng::Transform* barObject = node->transform().Find("BloodBar");
+    barObject->SetParent(nullptr);
+    auto* bar = barObject->gameObject().GetComponent<ActorBloodBar>();
     bar->Initialize(100, 100);
     bars.push_back(bar);
   }

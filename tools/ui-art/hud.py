@@ -19,15 +19,15 @@ def clickable(name, rect, sprite, comps, children):
 # --- status: three stat bars ----------------------------------------------------
 def stat_bar(name, y, icon, fill_sprite, kind):
     base = 'Status/' + name + '/'
-    return node(name, [at((296,34), (10,y), (0,1)),
+    return node(name, [at((284,34), (10,y), (0,1)),
                        {"type":"PlayerPropertyProgressBar","propertyType":kind,
                         "progress":base+'Track/Fill',"valueTF":base+'Track/Value'}], [
         pic('Icon', at((34,34), (0,0), (0,.5), (0,.5)), icon),
-        node('Track', [at((250,26), (42,0), (0,.5), (0,.5)), img(H+'BarTrack', sliced=10)], [
+        node('Track', [at((240,26), (42,0), (0,.5), (0,.5)), img(H+'BarTrack', sliced=10)], [
             node('Fill', [fill((4,4,4,4)), img(H+fill_sprite, imageType='Filled', fillMethod='Horizontal', fillOrigin=0, fillAmount=1)]),
             tf('Value', fill((0,0,0,0)), 18)])])
 
-status = node('Status', [at((316,128), (14,-12), (0,1)), img(H+'HudPanel', sliced=16)], [
+status = node('Status', [at((304,128), (14,-12), (0,1)), img(H+'HudPanel', sliced=16)], [
     stat_bar('BloodBar', -8, 'IconBlood', 'BarFillBlood', 0),
     stat_bar('HungryBar', -47, 'IconHunger', 'BarFillHunger', 1),
     stat_bar('EnergyBar', -86, 'IconEnergy', 'BarFillEnergy', 2)])
@@ -45,11 +45,11 @@ buff_icon = {"name":"HudBuffIcon","components":[rt((64,64)), img(H+'BuffFrame', 
                          node('Time', [at((64,22), (0,-2), (.5,0)), txt('', 17, 'MiddleCenter', ACCENT)])]}
 
 # --- clock ----------------------------------------------------------------------
-clock = node('Clock', [at((312,92), (0,-12), (.5,1)), img(H+'HudPanel', sliced=16),
+clock = node('Clock', [at((300,92), (0,-12), (.5,1)), img(H+'HudPanel', sliced=16),
                        {"type":"SceneUITimeComponent","dayTF":"Clock/Day","timeTF":"Clock/Time","sunImg":"Clock/Sky/Sun"}], [
     pic('DayIcon', at((30,30), (14,-10), (0,1)), 'IconDay'),
-    label('DayCaption', at((74,30), (48,-10), (0,1)), 'HUD_Day', size=20, align='MiddleLeft', color=DIM),
-    tf('Day', at((48,30), (116,-10), (0,1)), 24, 'MiddleLeft', ACCENT),
+    label('DayCaption', at((54,30), (48,-10), (0,1)), 'HUD_Day', size=20, align='MiddleLeft', color=DIM),
+    tf('Day', at((60,30), (104,-10), (0,1)), 24, 'MiddleLeft', ACCENT),
     tf('Time', at((110,34), (-14,-8), (1,1)), 30, 'MiddleRight', TEXT),
     node('Sky', [at((292,30), (0,10), (.5,0)), img(H+'SkyTrack')], [
         pic('Sun', rt((34,34), (0,0)), 'SunMarker')])])
