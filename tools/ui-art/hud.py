@@ -42,7 +42,7 @@ buff_icon = {"name":"HudBuffIcon","components":[rt((64,64)), img(H+'BuffFrame', 
                                                {"type":"BuffIconCp","icon":"Icon","cdCover":"Cover","remainTimeTF":"Time"}],
              "children":[node('Icon', [rt((64,64)), img(None)]),
                          node('Cover', [rt((60,60)), img(H+'CoolDownCover', imageType='Filled', fillMethod='Radial360', fillOrigin=2, fillAmount=0)]),
-                         node('Time', [at((64,22), (0,-2), (.5,0)), txt('', 17, 'MiddleCenter', ACCENT)])]}
+                         node('Time', [at((68,20), (0,-2), (.5,0)), txt('', 15, 'MiddleCenter', ACCENT)])]}
 
 # --- clock ----------------------------------------------------------------------
 clock = node('Clock', [at((300,92), (0,-12), (.5,1)), img(H+'HudPanel', sliced=16),

@@ -66,7 +66,7 @@ eng::Coroutine ActorTipsBar::TipsRoutine() {
 }
 
 void ActorTipsBar::LateUpdate() {
-  eng::GameObject* player = PlayerObjectHolder::self();
+  eng::GameObject* player = followTarget ? followTarget.get() : PlayerObjectHolder::self();
   eng::Camera* camera = eng::Camera::main();
   if (player == nullptr || camera == nullptr) return;
   const eng::Vector3 screen = camera->WorldToScreenPoint(player->transform().position() + headOffset);

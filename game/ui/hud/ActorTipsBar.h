@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace eng {
+class GameObject;
 class Text;
-}
+}  // namespace eng
 class ActorTipsCheckLogicBasic;
 
 // The speech bubble over the player. Once a second of game time it asks its
@@ -27,6 +28,8 @@ class ActorTipsBar : public eng::Component {
   static constexpr float POP_SECONDS = 0.2f;
 
   eng::Vector3 headOffset{0.0f, 2.3f, 0.0f};
+  // Whom the bubble hangs over; the player when unset.
+  eng::Handle<eng::GameObject> followTarget;
 
   ActorTipsBar();
   ~ActorTipsBar() override;
