@@ -212,11 +212,9 @@ TEST_F(HudTest, AQuickUseTapSendsTheSlotThenTheItemAndASecondTapWithinOneSecondN
 }
 
 TEST_F(HudTest, TheSearchBarFillsOverTwoSecondsAndTheQuitEventHidesItAtOnce) {
-  auto follow = eng::Resources::Load<eng::Prefab>("Prefab/Actor/Player/PlayerFollowNode");
-  ASSERT_NE(follow, nullptr);
-  eng::Transform* barObject = eng::Instantiate(*follow)->transform().Find("SearchBar");
-  barObject->SetParent(nullptr);
-  auto* bar = barObject->gameObject().GetComponent<ActorSearcLoadingBar>();
+  auto prefab = eng::Resources::Load<eng::Prefab>("Prefab/Actor/Player/PlayerSearchBar");
+  ASSERT_NE(prefab, nullptr) << mLog->Dump();
+  auto* bar = eng::Instantiate(*prefab)->GetComponent<ActorSearcLoadingBar>();
   ASSERT_NE(bar, nullptr);
   zs::test::StepFrames(1, DT);
   EXPECT_FALSE(bar->isShown());
