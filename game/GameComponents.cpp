@@ -12,6 +12,7 @@
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/ui/dialogs/NewGameComponents.h"
 #include "game/ui/dialogs/ShopComponents.h"
+#include "game/ui/dialogs/WorkshopDialogComponents.h"
 #include "game/ui/hud/HudComponents.h"
 #include "game/worldmap/WorldMapComponents.h"
 
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
   RegisterGameDialogComponents();
   RegisterNewGameComponents();
   RegisterShopComponents();
+  RegisterWorkshopDialogComponents();
   RegisterHudComponents();
   RegisterSoundComponents();
   RegisterSceneFxComponents();
