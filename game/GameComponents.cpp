@@ -12,6 +12,7 @@
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/ui/dialogs/NewGameComponents.h"
 #include "game/ui/dialogs/ShopComponents.h"
+#include "game/ui/hud/HudComponents.h"
 #include "game/worldmap/WorldMapComponents.h"
 
 void RegisterGameComponents() {
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
   RegisterGameDialogComponents();
   RegisterNewGameComponents();
   RegisterShopComponents();
+  RegisterHudComponents();
   RegisterSoundComponents();
   RegisterSceneFxComponents();
   RegisterFlowComponents();

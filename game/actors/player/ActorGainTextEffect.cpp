@@ -4,8 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/FontAsset.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/res/PoolManager.h"
+#include "game/framework/I18NLanguage.h"
+#include "game/framework/QFResource.h"
+#include "game/framework/QuillframeFacade.h"
 
 #include <algorithm>
 
@@ -48,6 +52,11 @@ void ActorGainTextEffect::PlayPositiveEffect(const std::string& text, float dela
     colour.a = 0.0f;
     label->SetText(plain);
     label->SetColor(colour);
+    // The stat names are localised: the language's font draws them.
+    const std::string& language = I18NLanguage::Current();
+    if (language != I18NLanguage::DEFAULT_LANGUAGE) {
+      if (auto font = QuillframeFacade::RES().GetRes<eng::FontAsset>("Font/" + language)) label->SetFontFile(font->file());
+    }
   }
 }
 

@@ -4,8 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/FontAsset.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/res/PoolManager.h"
+#include "game/framework/I18NLanguage.h"
+#include "game/framework/QFResource.h"
 #include "game/framework/QuillframeFacade.h"
 
 #include <algorithm>
@@ -21,7 +24,12 @@ void ActorHitNumEffect::PlayEffect(int value, bool isCriticalHit) {
   mTime = 0.0f;
   mStart = transform().position();
   if (auto* label = GetComponent<eng::TextRenderer>()) {
-    // The label draws plain text in one colour.
+    // The label draws plain text in one colour, in the language's font (the
+    // miss word is localised).
+    const std::string& language = I18NLanguage::Current();
+    if (language != I18NLanguage::DEFAULT_LANGUAGE) {
+      if (auto font = QuillframeFacade::RES().GetRes<eng::FontAsset>("Font/" + language)) label->SetFontFile(font->file());
+    }
     label->SetText(value <= 0 ? QuillframeFacade::I18N().GetText("Common_Miss") : "-" + std::to_string(value));
     label->SetColor(value <= 0 ? eng::Color::white() : eng::Color::FromBytes(214, 69, 65));
   }

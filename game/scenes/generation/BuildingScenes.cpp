@@ -6,10 +6,13 @@
 
 namespace {
 
-// A side-view scene: its template (whose entry fills it), then the screen
-// layer and the services every scene carries.
+constexpr const char* SCENE_HUD_PREFAB = "Prefab/UI/SceneHud";
+
+// A side-view scene: its template (whose entry fills it), the HUD on its
+// own canvas, then the screen layer and the services every scene carries.
 void BuildSideView(const char* path) {
   PlaceSceneLayout(path);
+  PlaceSceneLayout(SCENE_HUD_PREFAB);
   PlaceSceneScreenLayer();
   PlaceSceneServices();
 }

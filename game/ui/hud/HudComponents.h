@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the components of the in-scene HUD that the templates name.
+void RegisterHudComponents();
