@@ -234,6 +234,15 @@ def action_marks():
             f.write('\n')
 
 
+def ui_parts():
+    lock = (rect(6, 6, 104, 104, '#14161b', 10, False, ' fill-opacity="0.78"')
+            + path('M44 54 V42 Q44 28 58 28 Q72 28 72 42 V54', 'none') + line('M44 54 V42 Q44 28 58 28 Q72 28 72 42 V54', STEEL_L, 6)
+            + rect(36, 52, 44, 36, ACCENT, 6) + circle(58, 66, 5, OUT, False) + rect(56, 68, 4, 10, OUT, 1, False))
+    save('UI/TradeLock', svg(lock, 116, 'cover of an item the NPC will not trade yet'))
+    arrow = path('M8 38 H62 V20 L92 48 L62 76 V58 H8 Z', ACCENT)
+    save('UI/TradeArrow', svg(arrow, 100, 'hand-over arrow').replace('height="100"', 'height="96"').replace('0 0 100 100', '0 0 100 96'))
+
+
 def main():
     for who, look in list(NPCS.items()) + list(PLAYERS.items()):
         skin, shirt, hair, style, extra, beard, collar, bg = look
@@ -244,6 +253,7 @@ def main():
     mission_items()
     bar_buttons()
     action_marks()
+    ui_parts()
     print('talk art ok')
 
 
