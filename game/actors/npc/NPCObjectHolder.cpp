@@ -106,10 +106,7 @@ void NPCObjectHolder::Interactive(eng::GameObject* user) {
   (void)user;
   const auto& board = VoManger::instance().blackBoard;
   if (board && board->isDuringFinalFight) return;
-  if (INPCInteractiveBar* bar = interactiveBar()) {
-    bar->Show();
-    return;
-  }
+  if (INPCInteractiveBar* bar = interactiveBar()) bar->Show();
   ZombieSceneHooks::ShowNpcBar(gameObject());
 }
 

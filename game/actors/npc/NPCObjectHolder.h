@@ -7,8 +7,8 @@ class INPCInteractiveBar;
 class MetaWeaponInfo;
 
 // A human NPC: a zombie holder with a weapon, a friend-or-foe tag and the
-// tap that opens its button bar (the follow node's "NpcBar"; without one
-// the scene hook is asked to show a bar).
+// tap that opens its button bar (the follow node's "NpcBar"), which the
+// scene hook is told of.
 //
 // Template fields (besides the zombie holder's): "isAlwaysGoodGuy",
 // "weaponMeta" (resource path of a weapon record).
