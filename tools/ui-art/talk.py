@@ -23,7 +23,7 @@ def trade_cell():
             ]}
 write('UI/TradeItemCell', trade_cell())
 
-COL_W, COL_Y, LIST_H = 284, -268, 404
+COL_W, COL_Y, LIST_H = 284, -268, 376
 def column(i, name, caption_node, extra=()):
     x = 22 + i * (COL_W + 12)
     return [caption_node(x), scroll(name, tl((COL_W, LIST_H), (x, COL_Y - 40)), grid((116,116),(12,12),2,(18,18,10,10)))] + [e(x) for e in extra]

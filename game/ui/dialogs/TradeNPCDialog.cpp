@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/TradeNPCDialog.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/Button.h"

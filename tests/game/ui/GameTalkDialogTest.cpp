@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/DialogConfig.h"
+#include "game/data/config/MetaDialogue.h"
 #include "game/data/records/GameVo.h"
 #include "game/framework/QFDialogManger.h"
 #include "game/ui/dialogs/CommonMsgDialog.h"

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/DialogConfig.h"
+#include "game/data/config/MetaDialogue.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/PlayerVo.h"
 #include "game/data/records/TalkHistoryVo.h"
@@ -166,15 +167,11 @@ TEST_F(MissionDialogsTest, FromTheNpcTalkThroughTheTradeToTheTriggerDialogue) {
   eng::GameObject* canvas = MakeInterphone();
   (void)canvas;
   PutInBag("Item5001", 3);
-  auto prefab = QuillframeFacade::RES().GetRes<eng::Prefab>("Prefab/Actor/Npc/NpcFollowNode");
-  ASSERT_NE(prefab, nullptr);
-  eng::GameObject* node = eng::Instantiate(*prefab);
-  auto* bar = node->transform().Find("NpcBar")->gameObject().GetComponent<NPCInteractiveBar>();
+  NPCInteractiveBar* bar = NpcBar(NewNpc("NPC05"));
   ASSERT_NE(bar, nullptr);
-  bar->Initialize(NewNpc("NPC05"));
   bar->Show();
   ASSERT_TRUE(bar->IsTalkShown());
-  node->transform().Find("NpcBar/Root/Talk")->gameObject().GetComponent<eng::TapReceiver>()->onTap(eng::GestureEvent{});
+  bar->transform().Find("Root/Talk")->gameObject().GetComponent<eng::TapReceiver>()->onTap(eng::GestureEvent{});
 
   GameTalkDialog* talk = ShownTalk();
   ASSERT_NE(talk, nullptr);

@@ -7,6 +7,7 @@
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
 #include "game/data/config/DialogConfig.h"
+#include "game/data/config/MetaDialogue.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/NPCActorVo.h"
 #include "game/data/records/TalkHistoryVo.h"
@@ -31,16 +32,8 @@ class NPCInteractiveBarTest : public TalkUiTest {
  protected:
   // The shipped NPC follow node, its bar set up with a fresh NPC of the fixture table.
   NPCInteractiveBar* Bar(const std::string& npcMetaID) {
-    auto prefab = QuillframeFacade::RES().GetRes<eng::Prefab>("Prefab/Actor/Npc/NpcFollowNode");
-    EXPECT_NE(prefab, nullptr) << mLog->Dump();
-    if (!prefab) return nullptr;
-    eng::GameObject* node = eng::Instantiate(*prefab);
-    eng::Transform* barNode = node->transform().Find("NpcBar");
-    auto* bar = barNode ? barNode->gameObject().GetComponent<NPCInteractiveBar>() : nullptr;
-    EXPECT_NE(bar, nullptr);
     mNpc = NewNpc(npcMetaID);
-    if (bar) bar->Initialize(mNpc);
-    return bar;
+    return NpcBar(mNpc);
   }
   static void Press(NPCInteractiveBar& bar, const std::string& button) {
     eng::Transform* found = bar.transform().Find("Root/" + button);

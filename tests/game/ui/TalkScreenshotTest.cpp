@@ -10,6 +10,7 @@
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/TalkHistoryVo.h"
+#include "game/data/rules/TradeItemData.h"
 #include "game/framework/I18NLanguage.h"
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QuillframeFacade.h"

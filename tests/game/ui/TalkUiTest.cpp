@@ -1,5 +1,10 @@
 #include "tests/game/ui/TalkUiTest.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/res/Instantiate.h"
+#include "engine/res/Prefab.h"
+#include "game/actors/ActorFollowNode.h"
 #include "game/actors/ActorTypes.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaDialogueConfig.h"
@@ -15,7 +20,9 @@
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QFNotification.h"
 #include "game/framework/QuillframeFacade.h"
+#include "game/framework/QFResource.h"
 #include "game/ui/dialogs/TalkDialogComponents.h"
+#include "game/ui/npcbar/NPCInteractiveBar.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StepFrames.h"
 
@@ -92,6 +99,20 @@ std::shared_ptr<NPCActorVo> TalkUiTest::NewNpc(const std::string& npcMetaID, int
   vo->relationship = relationship;
   vo->InitNpcTradeList();
   return vo;
+}
+
+NPCInteractiveBar* TalkUiTest::NpcBar(const std::shared_ptr<NPCActorVo>& vo) {
+  auto prefab = QuillframeFacade::RES().GetRes<eng::Prefab>("Prefab/Actor/Npc/NpcFollowNode");
+  EXPECT_NE(prefab, nullptr);
+  if (!prefab) return nullptr;
+  eng::GameObject* node = eng::Instantiate(*prefab);
+  eng::GameObject* npc = eng::GameObject::Create("Npc");
+  if (auto* follow = node->GetComponent<ActorFollowNode>()) follow->target = &npc->transform();
+  eng::Transform* barNode = node->transform().Find("NpcBar");
+  auto* bar = barNode ? barNode->gameObject().GetComponent<NPCInteractiveBar>() : nullptr;
+  EXPECT_NE(bar, nullptr);
+  if (bar) bar->Initialize(vo);
+  return bar;
 }
 
 std::vector<std::string> TalkUiTest::History() {

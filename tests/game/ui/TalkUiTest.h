@@ -8,6 +8,7 @@
 #include <vector>
 
 class GameVo;
+class NPCInteractiveBar;
 class ItemVo;
 class NPCActorVo;
 class PlayerVo;
@@ -45,6 +46,9 @@ class TalkUiTest : public UiDialogTest {
   static std::shared_ptr<ItemVo> PutInBag(const std::string& metaID, int num, int durability = 0);
   // A fresh NPC record of the fixture table, with its stock.
   static std::shared_ptr<NPCActorVo> NewNpc(const std::string& npcMetaID, int relationship = 0);
+  // The bar of the shipped NPC follow node, following a stand-in NPC object
+  // (a follow node without its actor removes itself), set up with vo.
+  static NPCInteractiveBar* NpcBar(const std::shared_ptr<NPCActorVo>& vo);
   // (type, id) of every history entry, in list order: "1:Dialogue036".
   static std::vector<std::string> History();
   // Runs frames of dt real seconds until seconds have passed.
