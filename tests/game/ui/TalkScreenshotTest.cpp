@@ -4,6 +4,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/framework/QFResource.h"
+#include "game/ui/npcbar/NPCInteractiveBar.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFonts.h"
 #include "game/data/config/DialogConfig.h"
@@ -123,6 +127,25 @@ TEST_P(TalkScreenshots, TradeTalkFloorsAndMissions) {
   game().TryToAddHistory("Dialogue030", TalkHistoryVo::TYPE_DIALOGUE);
   Manager().PopDialog(DialogConfig::PREFAB_MISSION_HISTORY_DIALOG);
   Shot("mission-history");
+  EXPECT_EQ(mLog->Count(eng::LogType::Error), 0) << mLog->Dump();
+}
+
+// The NPC's buttons over a stand-in NPC, and both action marks, in the world.
+TEST_P(TalkScreenshots, NpcBarAndActionMarks) {
+  eng::GameObject* camera = eng::GameObject::FindWithTag("MainCamera");
+  ASSERT_NE(camera, nullptr);
+  camera->GetComponent<eng::Camera>()->SetOrthographicSize(3.6f);
+  camera->transform().SetPosition({0.0f, 1.6f, -10.0f});
+  NPCInteractiveBar* bar = NpcBar(NewNpc("NPC08"));
+  ASSERT_NE(bar, nullptr);
+  bar->Show();
+  eng::GameObject* enemy = eng::GameObject::Create("EnemyMark");
+  enemy->transform().SetPosition({-4.0f, 1.2f, 0.0f});
+  enemy->AddComponent<eng::SpriteRenderer>()->SetSprite(QuillframeFacade::RES().GetRes<eng::Sprite>("Img/FX/ActionMark/EnemyMark"));
+  eng::GameObject* item = eng::GameObject::Create("ItemMark");
+  item->transform().SetPosition({4.0f, 0.2f, 0.0f});
+  item->AddComponent<eng::SpriteRenderer>()->SetSprite(QuillframeFacade::RES().GetRes<eng::Sprite>("Img/FX/ActionMark/ItemMark"));
+  Shot("npc-bar");
   EXPECT_EQ(mLog->Count(eng::LogType::Error), 0) << mLog->Dump();
 }
 
