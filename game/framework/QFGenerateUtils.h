@@ -13,4 +13,6 @@ class QFGenerateUtils {
   // character; everything else stays. A surrogate without its partner
   // cannot be written in UTF-8 and becomes U+FFFD.
   static std::string Unicode2String(const std::string& text);
+  // Appends the UTF-8 bytes of one code point (at most U+10FFFF).
+  static void AppendUtf8(std::string& out, char32_t code);
 };

@@ -77,6 +77,7 @@ void QuillframeFacade::ResetForTests() {
   mQuitResource.reset();
   mQuitMediatorHolder.reset();
   QuillframeInitHelper::SetMediatorFactories({});
+  QuillframeInitHelper::ForgetBoot();
 }
 
 QuillframeFacade& QuillframeFacade::Get() {

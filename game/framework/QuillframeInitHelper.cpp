@@ -24,7 +24,8 @@ const std::vector<QuillframeInitHelper::MediatorFactory>& QuillframeInitHelper::
 }
 
 void QuillframeInitHelper::Awake() {
-  if (QuillframeFacade::DEV_IS_ALREADY_INIT) return;
+  if (mIsBooted) return;
+  mIsBooted = true;
 
   // A missing template is logged by the cache; the boot goes on without sound.
   if (auto soundManager = QuillframeFacade::RES().GetRes<eng::Prefab>(SOUND_MANAGER_PREFAB)) {

@@ -7,10 +7,11 @@
 #include <memory>
 #include <vector>
 
-// The boot, carried by an object of the first scene. When it wakes, unless
-// the framework already exists, it makes the sound manager from its template
-// and registers the game's long-lived mediators, once per process. It must
-// be the first code of that scene to touch the framework.
+// The boot, carried by an object of the first scene. The first time it wakes
+// in a process it makes the sound manager from its template and registers the
+// game's long-lived mediators; later visits of the first scene do nothing.
+// The scene's own templates may have made the framework already while they
+// were read, so the boot keeps its own flag rather than asking the facade.
 //
 // The framework does not know the game's mediators: the game's composition
 // root hands over their factories at start-up, in boot order.
@@ -25,6 +26,13 @@ class QuillframeInitHelper final : public eng::Component {
   static void SetMediatorFactories(std::vector<MediatorFactory> factories);
   static const std::vector<MediatorFactory>& GetMediatorFactories();
 
+  static bool IsBooted() { return mIsBooted; }
+  // Forgets the boot with the rest of the framework's process state.
+  static void ForgetBoot() { mIsBooted = false; }
+
  protected:
   void Awake() override;
+
+ private:
+  static inline bool mIsBooted = false;
 };

@@ -242,6 +242,7 @@ TEST_F(GameServerLaunchTest, AfterTheLoginTheWelcomeScreenOffersANewGame) {
   const RunResult run = RunAgainstServer(CHAIN_FRAMES, "", shot);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(Find(run, "[WELCOME] ready: begin"), std::string::npos) << run.out << run.err;
+  EXPECT_NE(Find(run, "[SOUND] music Welcome"), std::string::npos) << run.out << run.err;
   EXPECT_EQ(Find(run, "placeholder"), std::string::npos) << run.out << run.err;
   EXPECT_EQ(Find(run, "I18N can't get text"), std::string::npos) << run.out << run.err;
   auto image = eng::Texture::LoadFile(shot, "shot");

@@ -68,10 +68,11 @@ class WelcomeFlowTest : public ServerNetTest {
     RegisterSoundComponents();
     RegisterFlowComponents();
     RegisterGameMediatorFactories();
-    for (const auto& factory : QuillframeInitHelper::GetMediatorFactories()) {
-      QuillframeFacade::MEDIATOR_HOLDER().Registor(factory());
-    }
     eng::Resources::SetRoot(fs::path(ZS_BINARY_DIR) / "content" / "Resources");
+    // The boot of the first scene, run once here so that tests starting
+    // elsewhere have the mediators too; the welcome scene's boot then does nothing.
+    eng::GameObject::Create("Boot")->AddComponent<QuillframeInitHelper>();
+    ASSERT_TRUE(QuillframeInitHelper::IsBooted());
     RegisterGameScenes();
     // A side-view scene stands in: its dialogs and busy icon are all a death needs.
     eng::SceneManager::RegisterScene(FIGHT_SCENE, [](eng::Scene&) {

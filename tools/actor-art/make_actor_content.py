@@ -8,6 +8,8 @@ import json
 import os
 import sys
 
+import actor_kinds
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Resources")
 OUTLINE = "#14161b"
 
@@ -71,6 +73,7 @@ LOOKS = {
     "Soldier": dict(f=1.03, wx=1.1, skin=HUMAN_DARK, shirt="#3d4a3a", trousers="#3d4a3a", boots="#14161b",
                     hair=None, helmet="#3d4a3a", zombie=False),
 }
+LOOKS.update(actor_kinds.extra_looks(ZOMBIE_SKIN, ZOMBIE_GREY, ZOMBIE_DARK))
 
 
 def zombie_look(actor_id):
@@ -79,7 +82,7 @@ def zombie_look(actor_id):
              8: "Fatty", 9: "Runner", 10: "Walker", 11: "Worker", 12: "Riot", 13: "Fatty", 14: "Worker",
              15: "Crawler", 16: "Crawler", 17: "Crawler", 18: "Worker", 19: "Brute", 20: "Brute", 21: "Brute",
              22: "Runner"}
-    return table[n]
+    return actor_kinds.look_for(actor_id, table[n])
 
 
 NPC_LOOKS = ["Scavenger", "Bandit", "Medic", "Soldier"]
@@ -146,6 +149,10 @@ def torso(w, h, look, back=False):
             w * 0.62, h * 0.55, w * 0.3, h * 0.26, skin[0]))
         fills.append('<path d="M %.1f,%.1f Q %.1f,%.1f %.1f,%.1f" stroke="%s" stroke-width="1.5" fill="none"/>' % (
             w * 0.5, h * 0.6, w * 0.62, h * 0.66, w * 0.74, h * 0.6, skin[1]))
+    if look.get("pustules"):
+        for cx, cy, r in ((0.3, 0.3, 3.5), (0.7, 0.4, 4.5), (0.45, 0.62, 3), (0.8, 0.7, 2.5)):
+            fills.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#a3b88f" stroke="#5e7a4f" stroke-width="1.2"/>' % (
+                w * cx, h * cy, r))
     if look.get("armour"):
         fills.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="3" fill="#4a4f5a"/>' % (
             w * 0.2, h * 0.12, w * 0.62, h * 0.5))
@@ -199,6 +206,16 @@ def head(w, h, look):
     if look.get("hair"):
         fills.append('<path d="M 0,0 L %d,0 L %d,%.1f Q %.1f,%.1f %.1f,%.1f L 0,%.1f Z" fill="%s"/>' % (
             w, w, h * 0.28, w * 0.6, h * 0.18, w * 0.3, h * 0.45, h * 0.6, look["hair"]))
+    if look.get("longhair"):
+        fills.append('<path d="M 0,0 L %d,0 L %d,%.1f L %.1f,%.1f L %.1f,%d L 0,%d Z" fill="%s"/>' % (
+            w, w, h * 0.2, w * 0.45, h * 0.25, w * 0.4, h, h, look["hair"]))
+        fills.append('<path d="M %.1f,%.1f L %.1f,%d" stroke="%s" stroke-width="1.5"/>' % (
+            w * 0.15, h * 0.2, w * 0.12, h, darker(look["hair"])))
+    if look.get("brain"):
+        fills.append('<path d="M %.1f,%.1f Q %.1f,-2 %.1f,%.1f Z" fill="#e8a090"/>' % (
+            w * 0.12, h * 0.4, w * 0.5, w * 0.9, h * 0.35))
+        fills.append('<path d="M %.1f,%.1f q 4,-4 8,0 q 4,-4 8,0" stroke="#c0392b" stroke-width="1.5" fill="none"/>' % (
+            w * 0.25, h * 0.25))
     if look.get("helmet"):
         fills.append('<path d="M 0,%.1f Q %.1f,-4 %d,%.1f L %d,%.1f L 0,%.1f Z" fill="%s"/>' % (
             h * 0.45, w * 0.5, w, h * 0.45, w, h * 0.38, h * 0.38, look["helmet"]))
@@ -426,26 +443,30 @@ def npc_clips(f):
     return clips
 
 
-def controller(folder):
+def controller(folder, actor_id=""):
     def state(name, extra=None):
         s = {"name": name, "clip": "%s/%s" % (folder, name)}
         if extra:
             s.update(extra)
         return s
     back = {"transitions": [{"to": "Idle", "exitTime": 1}]}
+    triggers, extra_states, extra_any, idle_transitions = actor_kinds.controller_extras(actor_id)
+    attack = state("Attack", dict(back, behaviours=[{"type": "AnimationStateEventProxy", "eventType": "ATTACK_FINISH"}]))
+    attack["clip"] = "%s/%s" % (folder, actor_kinds.attack_clip(actor_id))
     return json.dumps({
         "parameters": [{"name": n, "type": "trigger"} for n in (
             "playIdelTrigger", "playWalkTrigger", "playAlertTrigger", "playAttackTrigger", "playBeatenTrigger",
-            "playDiedTrigger")] + [{"name": "isSober", "type": "bool"}],
+            "playDiedTrigger")] + [{"name": n, "type": "trigger"} for n in triggers] +
+        [{"name": "isSober", "type": "bool"}],
         "defaultState": "Idle",
         "states": [
-            state("Idle"), state("Walk"),
+            state("Idle", {"transitions": idle_transitions} if idle_transitions else None), state("Walk"),
             state("Alert", dict(back, behaviours=[{"type": "AnimationStateEventProxy", "eventType": "ALERT_FINISH"}])),
-            state("Attack", dict(back, behaviours=[{"type": "AnimationStateEventProxy", "eventType": "ATTACK_FINISH"}])),
+            attack,
             state("Beaten", back),
             state("Died"),
-        ],
-        "anyStateTransitions": [
+        ] + [state(name, extra) for name, extra in extra_states],
+        "anyStateTransitions": extra_any + [
             {"to": "Died", "conditions": [{"parameter": "playDiedTrigger", "mode": "if"}]},
             {"to": "Beaten", "conditions": [{"parameter": "playBeatenTrigger", "mode": "if"}]},
             {"to": "Attack", "conditions": [{"parameter": "playAttackTrigger", "mode": "if"}]},
@@ -506,23 +527,27 @@ def actor_template(actor_id, look_name, kind):
         if riot:
             tree = "BD/Zombie/RiotPoliceSkeleton"
     bt = {"type": "BehaviorTree", "asset": tree, "restartWhenComplete": True}
+    components.append(bt)
+    children = [
+        rig(look, img, "weapon" if kind == "npc" else "WeaponSocket"),
+        {"name": "AlertPH", "position": [0.1, round(2.05 * f, 3)]},
+        {"name": "HitNumPH", "position": [0, round(1.85 * f, 3)]},
+    ]
+    if kind != "npc":
+        actor_kinds.apply(actor_id, components, children, variables, f, wx)
     if variables:
         bt["variables"] = variables
-    components.append(bt)
     return json.dumps({
         "name": actor_id,
         "tag": "GoodGuy" if kind == "npc" else "BadGuy",
         "layer": "Actor",
         "components": components,
-        "children": [
-            rig(look, img, "weapon" if kind == "npc" else "WeaponSocket"),
-            {"name": "AlertPH", "position": [0.1, round(2.05 * f, 3)]},
-            {"name": "HitNumPH", "position": [0, round(1.85 * f, 3)]},
-        ],
+        "children": children,
     }, indent=1) + "\n"
 
 
 def main():
+    actor_kinds.write_thrown_objects(write, svg, OUTLINE)
     actors = json.load(open(os.path.join(ROOT, "..", "bundles", "gameconfigs", "ActorConfig.json")))["actorList"]
     paths = json.load(open(os.path.join(ROOT, "..", "bundles", "gameconfigs", "PrefabConfig.json")))["PrefabPath"]
     boss_looks = ["Boss", "BossPale"]
@@ -532,7 +557,7 @@ def main():
         if actor_id.startswith("NPC"):
             kind, look_name = "npc", NPC_LOOKS[int(actor_id[3:]) % len(NPC_LOOKS)]
         elif actor_id.startswith("B"):
-            kind, look_name = "boss", boss_looks[int(actor_id[1:4]) % 2]
+            kind, look_name = "boss", actor_kinds.look_for(actor_id, boss_looks[int(actor_id[1:4]) % 2])
         elif actor_id.startswith("FZ"):
             kind, look_name = "final", zombie_look(actor_id)
         else:
@@ -542,9 +567,13 @@ def main():
         if look_name not in done_looks:
             done_looks.add(look_name)
             write_look_pictures(look_name, look)
-            for name, text in (npc_clips(look["f"]) if kind == "npc" else zombie_clips(look["f"])).items():
+            clips = npc_clips(look["f"]) if kind == "npc" else zombie_clips(look["f"])
+            if kind != "npc":
+                clips.update(actor_kinds.skill_clips(look["f"], clip, curve, hips,
+                                                     (UA_F, UA_B, LA_F, LA_B, UL_F, UL_B, LL_F, LL_B)))
+            for name, text in clips.items():
                 write("%s/%s.anim" % (anim, name), text)
-        write("%s/%s.controller" % (anim, actor_id), controller(anim))
+        write("%s/%s.controller" % (anim, actor_id), controller(anim, "" if kind == "npc" else actor_id))
         path = paths.get(row["prefabID"])
         if path is None:
             print("no template path for", actor_id, file=sys.stderr)

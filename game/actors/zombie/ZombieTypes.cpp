@@ -27,6 +27,7 @@
 #include "game/actors/zombie/ActorFxLifetime.h"
 #include "game/actors/zombie/ActorHitNumEffect.h"
 #include "game/actors/zombie/BasicZombieAttackProxy.h"
+#include "game/actors/zombie/BossTypes.h"
 #include "game/actors/zombie/RitoPoliceBeatenProxy.h"
 #include "game/actors/zombie/ZombieBeatenProxy.h"
 #include "game/actors/zombie/ZombieObjectHolder.h"
@@ -82,4 +83,5 @@ void RegisterZombieTypes() {
   eng::ComponentRegistry::Register<ActorFxLifetime>("ActorFxLifetime");
   RegisterCommandTasks();
   RegisterMoveAndAttackTasks();
+  RegisterBossTypes();
 }

@@ -1,5 +1,7 @@
 #include "game/data/records/RecordsParser.h"
 
+#include "game/framework/QFGenerateUtils.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -173,24 +175,6 @@ class TextParser {
     return true;
   }
 
-  static void PutUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-
   // One escape after the backslash.
   bool Escape(std::string& out) {
     if (mAt == mEnd) return false;
@@ -215,7 +199,7 @@ class TextParser {
       if (!Word("\\u") || !Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
       code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
     }
-    PutUtf8(out, code);
+    QFGenerateUtils::AppendUtf8(out, code);
     return true;
   }
 

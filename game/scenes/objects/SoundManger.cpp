@@ -13,7 +13,22 @@
 #include "game/scenes/objects/SoundFxPlayProxy.h"
 #include "game/scenes/objects/SoundVolumes.h"
 
+#include <fmt/format.h>
+
+#include <array>
 #include <string>
+
+namespace {
+
+// Says which music starts, for whoever reads the log.
+void LogMusicStart(SoundManger::BG bg) {
+  static constexpr std::array<const char*, 6> NAMES = {"NONE",   "InGameNormal", "InGameSafeHouse",
+                                                      "BigMap", "InGameBoss",   "Welcome"};
+  const auto index = static_cast<std::size_t>(bg);
+  eng::Log::Info(fmt::format("[SOUND] music {}", index < NAMES.size() ? NAMES[index] : "?"));
+}
+
+}  // namespace
 
 std::string_view SoundManger::NameOf(FX fx) {
   const auto index = static_cast<std::size_t>(fx);
@@ -138,6 +153,7 @@ void SoundManger::DoPlayBgMusic() {
   if (!player->clip()) {
     player->SetClip(std::move(clip));
     player->Play();
+    LogMusicStart(mCurrentBgMusic);
     return;
   }
   if (mIsSwitching) return;  // the fade-out under way ends in the new choice
@@ -155,6 +171,7 @@ void SoundManger::DoPlayBgMusic() {
     music->SetClip(manager->GetAudioClipByType(manager->mCurrentBgMusic));
     music->FadeVolume(MUSIC_VOLUME, MUSIC_FADE_SECONDS);
     music->Play();
+    LogMusicStart(manager->mCurrentBgMusic);
   });
 }
 

@@ -171,7 +171,7 @@ TEST_F(GesturesTest, ResetForgetsListenersAndPicker) {
   Gestures::AddListener(GestureType::Press, [&](const GestureEvent&) { ++calls; });
   Gestures::SetPicker([](Vector3) -> GameObject* { return nullptr; });
   Runtime::Reset();
-  Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice.get());
+  Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice);
   MakeCamera();
   auto* sprite = MakeSprite("Sprite", SolidSprite(Color::red()));
   Play("0 down 100 50");

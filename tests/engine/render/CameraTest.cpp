@@ -43,7 +43,7 @@ TEST_F(CameraTest, WorldToScreenAndBackIsTheSamePoint) {
   };
   for (const Case& c : cases) {
     Runtime::Reset();
-    Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice.get());
+    Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice);
     Camera* camera = MakeCamera(c.cameraAt, c.orthographicSize);
     const Vector3 screen = camera->WorldToScreenPoint(c.world);
     ExpectNear(camera->ScreenToWorldPoint(screen), c.world, 1e-3f * std::max(1.0f, c.orthographicSize));

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/res/Resources.h"
+#include "tests/support/HeadlessFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -54,15 +55,14 @@ class HeadlessRenderTest : public ::testing::Test {
             ("zs-render-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::create_directories(mTemp);
     std::string error;
-    mDevice = eng::RenderDevice::CreateHeadless(WIDTH, HEIGHT, &error);
-    ASSERT_NE(mDevice, nullptr) << error;
-    eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(mDevice.get());
+    mFrame = zs::test::HeadlessFrame::Create(WIDTH, HEIGHT, &error);
+    ASSERT_NE(mFrame, nullptr) << error;
+    mDevice = &mFrame->device();
   }
 
   void TearDown() override {
-    if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
+    mFrame.reset();
     eng::ResetProcess();
-    mDevice.reset();
     eng::Log::RemoveHook(mHook);
     eng::Log::SetConsoleEnabled(true);
     std::error_code ec;
@@ -138,7 +138,8 @@ class HeadlessRenderTest : public ::testing::Test {
   };
   std::vector<Line> mLines;
   std::filesystem::path mTemp;
-  std::unique_ptr<eng::RenderDevice> mDevice;
+  std::unique_ptr<zs::test::HeadlessFrame> mFrame;
+  eng::RenderDevice* mDevice = nullptr;  // the frame's, for re-attaching after a runtime reset
 
  private:
   int mHook = -1;

@@ -117,5 +117,5 @@ TEST_F(LightingTest, ANightSceneWithLightsParticlesAndALineMakesAScreenshot) {
   std::filesystem::create_directories(file.parent_path());
   EXPECT_TRUE(big->SaveScreenshot(file));
   EXPECT_GT(std::filesystem::file_size(file), 100u);
-  Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice.get());
+  Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice);
 }

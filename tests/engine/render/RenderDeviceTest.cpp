@@ -71,7 +71,7 @@ TEST_F(RenderDeviceTest, TextDrawsGlyphPixelsAroundItsAnchor) {
 
   // Anchored at its upper-left corner the text hangs right and down from the object.
   Runtime::Reset();
-  Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice.get());
+  Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice);
   MakeCamera();
   auto* hanging = GameObject::Create("Hanging")->AddComponent<TextRenderer>();
   hanging->SetText("Hi");

@@ -48,7 +48,7 @@ TEST_F(SpriteRendererTest, PivotCameraPositionAndScalePlaceTheSprite) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Runtime::Reset();
-    Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice.get());
+    Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice);
     MakeCamera(c.cameraAt);
     auto* r = MakeSprite("Red", SolidSprite(RED, 20, c.pivot), c.position);
     r->transform().SetLocalScale(c.scale);
@@ -81,7 +81,7 @@ TEST_F(SpriteRendererTest, FlipsAndNegativeScaleMirrorThePicture) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Runtime::Reset();
-    Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice.get());
+    Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice);
     MakeCamera();
     auto* r = MakeSprite("Split", Sprite::Create(SplitTexture(RED, BLUE, 20, 20, c.vertical)));
     r->SetFlipX(c.flipX);
@@ -144,7 +144,7 @@ TEST_F(SpriteRendererTest, SortingPutsHigherLayersThenHigherOrdersThenLaterObjec
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Runtime::Reset();
-    Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice.get());
+    Runtime::instance().GetSystem<RenderSystem>().SetDevice(mDevice);
     SortingLayers::SetNames({"Back", "Front"});
     MakeCamera();
     auto* first = MakeSprite("First", SolidSprite(RED));

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "tests/support/HeadlessFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +50,8 @@ class UiTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
+    mFrame.reset();
     eng::ResetProcess();
-    mDevice.reset();
     eng::Log::RemoveHook(mHook);
     eng::Log::SetConsoleEnabled(true);
     eng::Screen::SetSize(mScreenWidth, mScreenHeight);
@@ -59,9 +59,9 @@ class UiTest : public ::testing::Test {
 
   void UseDevice(int width, int height) {
     std::string error;
-    mDevice = eng::RenderDevice::CreateHeadless(width, height, &error);
-    ASSERT_NE(mDevice, nullptr) << error;
-    eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(mDevice.get());
+    mFrame = zs::test::HeadlessFrame::Create(width, height, &error);
+    ASSERT_NE(mFrame, nullptr) << error;
+    mDevice = &mFrame->device();
   }
 
   eng::UISystem& ui() { return eng::Runtime::instance().GetSystem<eng::UISystem>(); }
@@ -130,7 +130,8 @@ class UiTest : public ::testing::Test {
   };
   std::vector<Line> mLines;
   std::vector<std::string> mClicks;
-  std::unique_ptr<eng::RenderDevice> mDevice;
+  std::unique_ptr<zs::test::HeadlessFrame> mFrame;
+  eng::RenderDevice* mDevice = nullptr;  // the frame's, for re-attaching after a runtime reset
 
  private:
   int mHook = -1;

@@ -137,7 +137,7 @@ class QuillframeFacadeTest : public FrameworkTest {
   std::optional<TempResourceFolder> mResources;
 };
 
-TEST_F(QuillframeFacadeTest, TouchingAnyAccessorBeforeTheBootMakesTheFacadeAndTheBootThenDoesNothing) {
+TEST_F(QuillframeFacadeTest, TouchingAnyAccessorBeforeTheBootMakesTheFacadeAndTheBootStillRunsOnce) {
   const std::vector<std::pair<const char*, std::function<void()>>> accessors{
       {"NOTIFY", [] { QuillframeFacade::NOTIFY(); }},
       {"I18N", [] { QuillframeFacade::I18N(); }},
@@ -157,11 +157,17 @@ TEST_F(QuillframeFacadeTest, TouchingAnyAccessorBeforeTheBootMakesTheFacadeAndTh
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->scene()->name(), "DontDestroyOnLoad");
 
+    // The first scene's templates touch the framework while they are read,
+    // before the boot wakes; the boot must run all the same.
+    mRecord = Record{};
     Load("Welcome");
-    EXPECT_EQ(mRecord.made, 0);
-    EXPECT_TRUE(QuillframeFacade::MEDIATOR_HOLDER().GetAllSubMediatorList().empty());
-    EXPECT_EQ(eng::GameObject::Find("SoundManger"), nullptr);
-    EXPECT_EQ(WhoHears(), std::vector<std::string>{"Welcome:1"});
+    EXPECT_EQ(mRecord.made, MEDIATOR_COUNT);
+    EXPECT_EQ(QuillframeFacade::MEDIATOR_HOLDER().GetAllSubMediatorList().size(), size_t{MEDIATOR_COUNT});
+    EXPECT_NE(eng::GameObject::Find("SoundManger"), nullptr);
+    EXPECT_EQ(WhoHears(), MediatorsThen("Welcome"));
+
+    Load("Welcome");
+    EXPECT_EQ(mRecord.made, MEDIATOR_COUNT);
   }
 }
 

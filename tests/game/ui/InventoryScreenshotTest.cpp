@@ -23,6 +23,7 @@
 #include "game/ui/dialogs/PlayerBagDialog.h"
 #include "game/ui/dialogs/PlayerWearItem.h"
 #include "tests/game/ui/InventoryUiTest.h"
+#include "tests/support/HeadlessFrame.h"
 #include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +46,8 @@ class InventoryScreenshots : public InventoryUiTest, public ::testing::WithParam
     InventoryUiTest::SetUp();
     if (HasFatalFailure()) return;
     std::string error;
-    mDevice = eng::RenderDevice::CreateHeadless(1280, 720, &error);
-    ASSERT_NE(mDevice, nullptr) << error;
-    eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(mDevice.get());
+    mFrame = zs::test::HeadlessFrame::Create(1280, 720, &error);
+    ASSERT_NE(mFrame, nullptr) << error;
     auto* cameraObject = eng::GameObject::Create("Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -67,7 +67,7 @@ class InventoryScreenshots : public InventoryUiTest, public ::testing::WithParam
     FillTheRun();
   }
   void TearDown() override {
-    if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
+    mFrame.reset();
     InventoryUiTest::TearDown();
   }
 
@@ -106,11 +106,11 @@ class InventoryScreenshots : public InventoryUiTest, public ::testing::WithParam
     std::filesystem::create_directories(folder);
     const auto file = folder / (name + "-" + GetParam() + ".png");
     std::filesystem::remove(file);
-    ASSERT_TRUE(mDevice->SaveScreenshot(file)) << mLog->Dump();
+    ASSERT_TRUE(mFrame->device().SaveScreenshot(file)) << mLog->Dump();
     EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
   }
 
-  std::unique_ptr<eng::RenderDevice> mDevice;
+  std::unique_ptr<zs::test::HeadlessFrame> mFrame;
 };
 
 TEST_P(InventoryScreenshots, BagInfoChestAndMessageBox) {

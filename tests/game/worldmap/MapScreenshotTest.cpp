@@ -23,6 +23,7 @@
 #include "game/worldmap/BigMapLogicManger.h"
 #include "game/worldmap/GenerateMapVoHelper.h"
 #include "tests/game/worldmap/MapSceneTest.h"
+#include "tests/support/HeadlessFrame.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,14 +39,12 @@ class MapScreenshotTest : public MapSceneTest {
   void SetUp() override {
     MapSceneTest::SetUp();
     std::string error;
-    mDevice = eng::RenderDevice::CreateHeadless(1280, 720, &error);
-    ASSERT_NE(mDevice, nullptr) << error;
-    eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(mDevice.get());
+    mFrame = zs::test::HeadlessFrame::Create(1280, 720, &error);
+    ASSERT_NE(mFrame, nullptr) << error;
   }
   void TearDown() override {
-    if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
+    mFrame.reset();
     MapSceneTest::TearDown();
-    mDevice.reset();
   }
 
   // A generated map (fixed seed) on day 7 with the Brute four steps from the player.
@@ -80,7 +79,7 @@ class MapScreenshotTest : public MapSceneTest {
     std::filesystem::create_directories(folder);
     const auto file = folder / (name + ".png");
     std::filesystem::remove(file);
-    ASSERT_TRUE(mDevice->SaveScreenshot(file));
+    ASSERT_TRUE(mFrame->device().SaveScreenshot(file));
     EXPECT_GT(std::filesystem::file_size(file), 20000u) << name;
   }
 
@@ -126,7 +125,7 @@ class MapScreenshotTest : public MapSceneTest {
     EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "no image")) << mLog->Dump();
   }
 
-  std::unique_ptr<eng::RenderDevice> mDevice;
+  std::unique_ptr<zs::test::HeadlessFrame> mFrame;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/scenes/objects/SceneLightSwith.h"
 #include "game/scenes/objects/SceneZombieDiedChest.h"
 #include "tests/game/scenes/objects/SceneObjectTest.h"
+#include "tests/support/HeadlessFrame.h"
 
 #include <filesystem>
 #include <memory>
@@ -26,13 +27,12 @@ class BuildingObjectsScreenshotTest : public SceneObjectTest {
   void SetUp() override {
     SceneObjectTest::SetUp();
     std::string error;
-    mDevice = eng::RenderDevice::CreateHeadless(1280, 720, &error);
-    ASSERT_NE(mDevice, nullptr) << error;
-    eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(mDevice.get());
+    mFrame = zs::test::HeadlessFrame::Create(1280, 720, &error);
+    ASSERT_NE(mFrame, nullptr) << error;
     SceneLightSwith::SetLightWorkingPercentSource([] { return 100; });
   }
   void TearDown() override {
-    if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
+    mFrame.reset();
     SceneLightSwith::SetLightWorkingPercentSource({});
     SceneObjectTest::TearDown();
   }
@@ -67,7 +67,7 @@ class BuildingObjectsScreenshotTest : public SceneObjectTest {
     std::filesystem::create_directories(folder);
     const auto file = folder / name;
     std::filesystem::remove(file);
-    ASSERT_TRUE(mDevice->SaveScreenshot(file));
+    ASSERT_TRUE(mFrame->device().SaveScreenshot(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     EXPECT_FALSE(Logged("placeholder"));
   }
@@ -87,7 +87,7 @@ class BuildingObjectsScreenshotTest : public SceneObjectTest {
     Door({14.234f, 4.73f, 0});
   }
 
-  std::unique_ptr<eng::RenderDevice> mDevice;
+  std::unique_ptr<zs::test::HeadlessFrame> mFrame;
 };
 
 TEST_F(BuildingObjectsScreenshotTest, DoorsLiftAndChests) {
