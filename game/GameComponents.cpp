@@ -13,6 +13,7 @@
 #include "game/ui/dialogs/NewGameComponents.h"
 #include "game/ui/dialogs/ShopComponents.h"
 #include "game/ui/dialogs/TalkDialogComponents.h"
+#include "game/ui/dialogs/WorkshopDialogComponents.h"
 #include "game/worldmap/WorldMapComponents.h"
 
 void RegisterGameComponents() {
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
   RegisterGameDialogComponents();
   RegisterNewGameComponents();
   RegisterShopComponents();
+  RegisterWorkshopDialogComponents();
   RegisterSoundComponents();
   RegisterSceneFxComponents();
   RegisterFlowComponents();

@@ -56,6 +56,12 @@ class QFDialogBasic : public eng::Component {
   // scene has no manager.
   void Close();
 
+  // While locked (counted), the back key leaves the dialog open: a running
+  // step that must finish inside the dialog holds the lock until it ends.
+  void LockClose() { ++mCloseLockCount; }
+  void UnlockClose() { mCloseLockCount = mCloseLockCount > 0 ? mCloseLockCount - 1 : 0; }
+  bool IsCloseLocked() const { return mCloseLockCount > 0; }
+
   // Takes the part, appends it to the parts shown and hidden with the dialog,
   // binds it and runs its DoInitialize. Returns the part (null for null).
   template <class T>
@@ -85,4 +91,5 @@ class QFDialogBasic : public eng::Component {
   void AddSubComponentOwned(std::unique_ptr<QFDialogComponent> part);
 
   std::vector<std::unique_ptr<QFDialogComponent>> mAllSubComponentList;
+  int mCloseLockCount = 0;
 };

@@ -172,6 +172,8 @@ bool QFDialogManger::ReBack() {
   std::erase_if(mShowDialogStack, [](const eng::Handle<QFDialogBasic>& shown) { return !shown; });
   if (mShowDialogStack.empty()) return false;
   QFDialogBasic* top = mShowDialogStack.back().get();
+  // The key is taken, but a locked dialog stays.
+  if (top->IsCloseLocked()) return true;
   CloseDialog(top);
   std::erase_if(mShowDialogStack, [top](const eng::Handle<QFDialogBasic>& shown) { return shown == top; });
   return true;

@@ -87,7 +87,8 @@ class QFDialogManger final : public eng::Component {
 
   // Back key: closes the last dialog of the back-key stack (the most recent
   // first show, even when an older dialog was shown again since) and returns
-  // true; false, changing nothing, when no closable dialog is shown.
+  // true; true without closing it while that dialog is close-locked; false,
+  // changing nothing, when no closable dialog is shown.
   bool ReBack();
 
   // The shown closable dialogs, oldest first (a destroyed one reads null).

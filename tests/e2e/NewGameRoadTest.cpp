@@ -9,6 +9,7 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/GameComponents.h"
 #include "game/GameMediators.h"
 #include "game/data/config/DialogConfig.h"
 #include "game/data/config/GlobalConfig.h"
@@ -21,11 +22,7 @@
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/framework/QuillframeInitHelper.h"
-#include "game/scenes/flow/FlowComponents.h"
 #include "game/scenes/flow/GameScenes.h"
-#include "game/scenes/objects/SoundComponents.h"
-#include "game/ui/dialogs/GameDialogComponents.h"
-#include "game/ui/dialogs/NewGameComponents.h"
 #include "tests/e2e/ServerNetTest.h"
 #include "tests/support/StepFrames.h"
 #include "tests/support/StepUntil.h"
@@ -55,10 +52,7 @@ class NewGameRoadTest : public ServerNetTest {
   }
 
   static void BootGame() {
-    RegisterGameDialogComponents();
-    RegisterNewGameComponents();
-    RegisterSoundComponents();
-    RegisterFlowComponents();
+    RegisterGameComponents();
     RegisterGameMediatorFactories();
     eng::Resources::SetRoot(fs::path(ZS_BINARY_DIR) / "content" / "Resources");
     // The first scene's boot, once per process: the mediators, registered once.

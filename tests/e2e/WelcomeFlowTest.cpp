@@ -14,6 +14,7 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/GameComponents.h"
 #include "game/GameMediators.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/records/AppVo.h"
@@ -23,16 +24,12 @@
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/framework/QuillframeInitHelper.h"
-#include "game/scenes/flow/FlowComponents.h"
 #include "game/scenes/flow/GameLoseDialog.h"
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/flow/SceneServices.h"
 #include "game/scenes/flow/LoadingInfoFacade.h"
 #include "game/net/SyncGameConfigLogicProxy.h"
-#include "game/scenes/objects/SoundComponents.h"
 #include "game/ui/dialogs/CommonMsgDialog.h"
-#include "game/ui/dialogs/GameDialogComponents.h"
-#include "game/ui/dialogs/ShopComponents.h"
 #include "tests/e2e/ServerNetTest.h"
 #include "tests/support/StepFrames.h"
 #include "tests/support/StepUntil.h"
@@ -62,13 +59,10 @@ class WelcomeFlowTest : public ServerNetTest {
     BootGame();
   }
 
-  // What main() adds to the process: the flow's components and scenes, the
-  // game's content, and the mediators the first scene's boot would make.
+  // What main() adds to the process: every component and scene, the game's
+  // content, and the first scene's boot.
   void BootGame() {
-    RegisterGameDialogComponents();
-    RegisterShopComponents();
-    RegisterSoundComponents();
-    RegisterFlowComponents();
+    RegisterGameComponents();
     RegisterGameMediatorFactories();
     eng::Resources::SetRoot(fs::path(ZS_BINARY_DIR) / "content" / "Resources");
     // The boot of the first scene, run once here so that tests starting

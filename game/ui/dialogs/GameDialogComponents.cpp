@@ -21,6 +21,7 @@
 #include "game/ui/dialogs/PlayerWearItem.h"
 #include "game/ui/dialogs/PlayerWearableItemCellRender.h"
 #include "game/ui/dialogs/SwitchItemCellRender.h"
+#include "game/ui/dialogs/WorkshopDialogComponents.h"
 #include "game/ui/gui/GUIFlyMsg.h"
 #include "game/ui/gui/GUIFlyMsgManger.h"
 #include "game/ui/gui/GUIMovieCover.h"
@@ -67,4 +68,6 @@ void RegisterGameDialogComponents() {
   eng::ComponentRegistry::Register<GUIMovieCover>("GUIMovieCover");
   eng::ComponentRegistry::Register<GUIPlayerHeavyInjuredFX>("GUIPlayerHeavyInjuredFX");
   eng::ComponentRegistry::Register<GUIPropertyDropArrowFX>("GUIPropertyDropArrowFX");
+  // The shared screen layer carries the sleep overlay, so its types come along.
+  RegisterWorkshopDialogComponents();
 }

@@ -105,7 +105,7 @@ TEST_F(SafeHouseTest, ARepairShowsTheNewLevelsPictureOneSecondAfterTheEffect) {
   MoveSafeHouseHere();
   auto* furniture = bench->GetComponent<SafeHouseFurniture>();
   auto* render = bench->GetComponent<eng::SpriteRenderer>();
-  ASSERT_EQ(furniture->displaySprites.size(), 5u);
+  ASSERT_EQ(furniture->displaySprites.size(), 6u) << "one picture for each level, 0 to 5";
   EXPECT_EQ(render->sprite(), furniture->displaySprites[0]);
 
   Game().SetWorkshopLevelByType("Tool", 1);
