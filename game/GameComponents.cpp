@@ -13,6 +13,7 @@
 #include "game/ui/dialogs/NewGameComponents.h"
 #include "game/ui/dialogs/ShopComponents.h"
 #include "game/ui/hud/HudComponents.h"
+#include "game/ui/dialogs/TalkDialogComponents.h"
 #include "game/worldmap/WorldMapComponents.h"
 
 void RegisterGameComponents() {
@@ -30,4 +31,5 @@ void RegisterGameComponents() {
   RegisterSceneGenComponents();
   RegisterSceneObjectComponents();
   RegisterWorldMapComponents();
+  RegisterTalkDialogComponents();
 }

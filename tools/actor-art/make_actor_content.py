@@ -509,6 +509,7 @@ def actor_template(actor_id, look_name, kind):
     ]
     tree = "BD/Zombie/ZombieSkeleton"
     if kind == "npc":
+        holder["FollowNodePrefab"] = "Prefab/Actor/Npc/NpcFollowNode"  # carries the NPC's button bar
         holder["weaponMeta"] = "Meta/Weapon/Npc/" + npc_weapon(actor_id)
         components.append(dict({"type": "NPCObjectHolder"}, **holder))
         components.append({"type": "NPCBeatenProxy"})

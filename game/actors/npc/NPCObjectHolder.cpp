@@ -6,6 +6,7 @@
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
 #include "engine/res/PrefabFields.h"
+#include "game/actors/npc/INPCInteractiveBar.h"
 #include "game/actors/zombie/ZombieSceneHooks.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaActorInfo.h"
@@ -59,6 +60,17 @@ void NPCObjectHolder::DoInitialize() {
   }
   if (!InitializeZombie() || IsDead()) return;
   RefreshNPCInfluence();
+  if (eng::GameObject* node = followNode.get()) {
+    if (eng::Transform* barNode = node->transform().Find(INPCInteractiveBar::NODE_NAME)) {
+      for (eng::Component* component : barNode->gameObject().GetComponents<eng::Component>()) {
+        if (auto* bar = dynamic_cast<INPCInteractiveBar*>(component)) {
+          mInteractiveBar = component;
+          bar->Initialize(std::dynamic_pointer_cast<NPCActorVo>(mVo));
+          break;
+        }
+      }
+    }
+  }
   QuillframeFacade::NOTIFY().AddListener(NotifyConfig::ON_NPC_ACTOR_VO_CHANGE, this,
                                          &NPCObjectHolder::RefreshNPCInfluence);
   mIsListeningNpc = true;
@@ -94,7 +106,12 @@ void NPCObjectHolder::Interactive(eng::GameObject* user) {
   (void)user;
   const auto& board = VoManger::instance().blackBoard;
   if (board && board->isDuringFinalFight) return;
+  if (INPCInteractiveBar* bar = interactiveBar()) bar->Show();
   ZombieSceneHooks::ShowNpcBar(gameObject());
+}
+
+INPCInteractiveBar* NPCObjectHolder::interactiveBar() const {
+  return dynamic_cast<INPCInteractiveBar*>(mInteractiveBar.get());
 }
 
 void NPCObjectHolder::DoOnDestroy() {

@@ -3,10 +3,12 @@
 #include "game/actors/IInteractiveable.h"
 #include "game/actors/zombie/ZombieObjectHolder.h"
 
+class INPCInteractiveBar;
 class MetaWeaponInfo;
 
 // A human NPC: a zombie holder with a weapon, a friend-or-foe tag and the
-// tap that opens its button bar.
+// tap that opens its button bar (the follow node's "NpcBar"), which the
+// scene hook is told of.
 //
 // Template fields (besides the zombie holder's): "isAlwaysGoodGuy",
 // "weaponMeta" (resource path of a weapon record).
@@ -28,6 +30,9 @@ class NPCObjectHolder final : public ZombieObjectHolder, public IInteractiveable
 
   void ReadFields(const eng::PrefabFields& fields) override;
 
+  // The bar of the follow node's child "NpcBar"; null when the node has none.
+  INPCInteractiveBar* interactiveBar() const;
+
   bool isAlwaysGoodGuy = false;
   std::shared_ptr<MetaWeaponInfo> weaponMeta;
   eng::Handle<eng::Transform> bulletOutPH;
@@ -41,4 +46,6 @@ class NPCObjectHolder final : public ZombieObjectHolder, public IInteractiveable
 
  private:
   bool mIsListeningNpc = false;
+  // The component on "NpcBar" that implements INPCInteractiveBar.
+  eng::Handle<eng::Component> mInteractiveBar;
 };

@@ -23,7 +23,7 @@ class ZombieSceneHooks {
   static inline std::function<void(const std::string&)> playFx;
   // The player's scene object, or null.
   static inline std::function<eng::GameObject*()> player;
-  // Opens the button bar over a tapped NPC.
+  // Told when a tapped NPC opens its button bar.
   static inline std::function<void(eng::GameObject&)> showNpcBar;
 
   static void Explode(eng::GameObject& effect) {

@@ -24,6 +24,7 @@
 #include "game/scenes/generation/SceneGenComponents.h"
 #include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
+#include "game/ui/dialogs/TalkDialogComponents.h"
 
 #include <deque>
 
@@ -73,6 +74,7 @@ void ZombieTest::SetUp() {
   RegisterSceneFxComponents();
   RegisterSceneGenComponents();
   RegisterSceneObjectComponents();
+  RegisterTalkDialogComponents();  // the NPCs' button bar
   InstallZombieSceneServices();
   eng::Physics2D::IgnoreLayerCollision(GameLayers::ACTOR, GameLayers::ACTOR);
   {
