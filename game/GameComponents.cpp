@@ -10,6 +10,7 @@
 #include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
+#include "game/vault/VaultComponents.h"
 #include "game/worldmap/WorldMapComponents.h"
 
 void RegisterGameComponents() {
@@ -24,4 +25,5 @@ void RegisterGameComponents() {
   RegisterSceneGenComponents();
   RegisterSceneObjectComponents();
   RegisterWorldMapComponents();
+  RegisterVaultComponents();
 }
