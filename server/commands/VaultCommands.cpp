@@ -167,10 +167,12 @@ std::int16_t BeginRoom(CommandContext& context, AccountRow& account, const pb::H
   return ServerErrorCode::OK;
 }
 
-// The whole vault as of now; reading it changes nothing.
+// The whole vault as of now. The first visit makes the vault, so that its
+// power room starts filling; later reads change nothing.
 std::int16_t VaultInfo(CommandContext& context, AccountRow& account, const pb::HomeInfoRequest&,
                        pb::HomeInfoResponse& reply) {
   VaultLedger vault = Open(context, account);
+  if (!vault.IsStored()) vault.Save();
   vault.AccruePower();
   const VaultRow& row = vault.row();
   reply.set_electric(Clip(row.electric));

@@ -36,6 +36,8 @@ class VaultLedger {
   std::int64_t TopLevel() const;
   // Brings the power room's content up to now at the current level.
   void AccruePower();
+  // Whether the store holds this vault already.
+  bool IsStored() const { return mExists; }
   // Saves the counters (creating the vault the first time).
   void Save();
 

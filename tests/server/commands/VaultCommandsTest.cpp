@@ -16,6 +16,21 @@ using gs::ServerErrorCode;
 using gs::VaultStatus;
 using zs::test::CommandHarness;
 
+// Vault rows and account rows, without the stored replies.
+std::string DumpVault(CommandHarness& harness) {
+  std::string dump;
+  for (const char* sql : {"SELECT * FROM accounts", "SELECT * FROM vaults", "SELECT * FROM vault_items ORDER BY seq",
+                          "SELECT * FROM vault_rooms ORDER BY room_id", "SELECT * FROM vault_hired ORDER BY npc"}) {
+    dump += std::string(sql) + "\n";
+    auto query = harness.store().db().Prepare(sql);
+    while (query->Step()) {
+      for (int column = 0; column < query->ColumnCount(); ++column) dump += query->Text(column) + "|";
+      dump += "\n";
+    }
+  }
+  return dump;
+}
+
 // The shipped vault tables: level 1 makes 60 power an hour into a room of
 // 200 and has the workers NPC01 and NPC02; level 2 costs 150. Room 5 (open
 // from level 1, repair 150) turns 20 power into 3 Item1001 in 60 s; room 6
@@ -84,7 +99,7 @@ class VaultCommandsTest : public ::testing::Test {
   }
 };
 
-TEST_F(VaultCommandsTest, ANewVaultOpensTheFirstTwoRoomsAndListsThePlayersCharacter) {
+TEST_F(VaultCommandsTest, TheFirstVisitMakesAVaultWithTheFirstTwoRoomsOpen) {
   const pb::HomeInfoResponse info = Info();
   EXPECT_EQ(info.level(), 1u);
   EXPECT_EQ(info.electric(), 0u);
@@ -95,7 +110,12 @@ TEST_F(VaultCommandsTest, ANewVaultOpensTheFirstTwoRoomsAndListsThePlayersCharac
   ASSERT_EQ(info.player_size(), 1);
   EXPECT_EQ(info.player(0), "Player01");
   EXPECT_EQ(info.waiting_size(), 0);
-  EXPECT_FALSE(Vault().Find(mId).has_value());  // reading a vault stores nothing
+  ASSERT_TRUE(Vault().Find(mId).has_value());
+  EXPECT_EQ(Vault().Find(mId)->powerSince, CommandHarness::START_TIME);  // the power room fills from now
+  mHarness.AdvanceSeconds(7200);
+  const std::string before = DumpVault(mHarness);
+  EXPECT_EQ(Info().curr_electric(), 120u);
+  EXPECT_EQ(DumpVault(mHarness), before);  // a later read stores nothing
 }
 
 TEST_F(VaultCommandsTest, PowerFillsByTheServerClockUpToTheRoomsVolumeAndKeepsPartMinutes) {
@@ -239,21 +259,6 @@ TEST_F(VaultCommandsTest, TheBoxTakesItsHeartsAndPaysItsCoinsAndGrowsDearer) {
   EXPECT_EQ(mHarness.Account(mUuid).coins, 128);
   EXPECT_EQ(Info().box(), 1u);
   EXPECT_EQ(Exchange().use(), 23u);  // ⌈1.5² · 10⌉
-}
-
-// Vault rows and account rows, without the stored replies.
-std::string DumpVault(CommandHarness& harness) {
-  std::string dump;
-  for (const char* sql : {"SELECT * FROM accounts", "SELECT * FROM vaults", "SELECT * FROM vault_items ORDER BY seq",
-                          "SELECT * FROM vault_rooms ORDER BY room_id", "SELECT * FROM vault_hired ORDER BY npc"}) {
-    dump += std::string(sql) + "\n";
-    auto query = harness.store().db().Prepare(sql);
-    while (query->Step()) {
-      for (int column = 0; column < query->ColumnCount(); ++column) dump += query->Text(column) + "|";
-      dump += "\n";
-    }
-  }
-  return dump;
 }
 
 TEST_F(VaultCommandsTest, EveryRefusalLeavesTheVaultAsItWas) {
