@@ -10,6 +10,8 @@
 #include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
+#include "game/ui/dialogs/NewGameComponents.h"
+#include "game/ui/dialogs/ShopComponents.h"
 #include "game/vault/VaultComponents.h"
 #include "game/worldmap/WorldMapComponents.h"
 
@@ -19,6 +21,8 @@ void RegisterGameComponents() {
   RegisterActorTypes();
   RegisterNetComponents();
   RegisterGameDialogComponents();
+  RegisterNewGameComponents();
+  RegisterShopComponents();
   RegisterSoundComponents();
   RegisterSceneFxComponents();
   RegisterFlowComponents();

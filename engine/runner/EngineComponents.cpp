@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/video/VideoComponents.h"
 
 namespace eng {
 
@@ -18,6 +19,7 @@ void RegisterEngineComponents() {
   bt::RegisterBehaviorTreeComponents();
   RegisterAnimationComponents();
   RegisterAudioComponents();
+  RegisterVideoComponents();
 }
 
 }  // namespace eng

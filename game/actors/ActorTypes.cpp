@@ -22,6 +22,7 @@
 #include "game/actors/tasks/SendEventBD.h"
 #include "game/actors/tasks/SendEventWhenReturnBD.h"
 #include "game/actors/tasks/WaitUntilReceiveAnimationEvent.h"
+#include "game/actors/weapon/WeaponTypes.h"
 #include "game/actors/zombie/ZombieTypes.h"
 
 namespace {
@@ -82,4 +83,5 @@ void RegisterActorTypes() {
   RegisterZombieTypes();
   RegisterNpcTypes();
   RegisterPlayerTypes();
+  RegisterWeaponTypes();
 }

@@ -213,10 +213,12 @@ class GameServerLaunchTest : public GameLaunchTest {
   }
 
   RunResult RunAgainstServer(int frames, const std::string& script, const fs::path& shot,
-                             const std::map<std::string, std::string>& env = {}) {
+                             const std::map<std::string, std::string>& env = {},
+                             const std::vector<std::string>& extra = {}) {
     std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--data-dir",
                                   (mTemp / "data").string(), "--server", mServer.gameUrl(), "--screenshot",
                                   shot.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
     if (!script.empty()) {
       const fs::path file = mTemp / "script.txt";
       std::ofstream(file) << script;
@@ -234,12 +236,26 @@ class GameServerLaunchTest : public GameLaunchTest {
 constexpr int CHAIN_FRAMES = 1500;
 constexpr int BEGIN_X = 640;
 constexpr int BEGIN_Y = 420;
+// The OK of the notice a brand-new player sees after the login, over the begin button.
+constexpr int WARNING_OK_X = 640;
+constexpr int WARNING_OK_Y = 560;
+
+// Taps on the notice's OK every 15 frames from frame `from` to `to`, each
+// followed after 7 frames by `then` (a tap line without its frame) when given.
+std::string TapsClosingTheWarning(int from, int to, const std::string& then = "") {
+  std::string script;
+  for (int frame = from; frame < to; frame += 15) {
+    script += std::to_string(frame) + " tap " + std::to_string(WARNING_OK_X) + " " + std::to_string(WARNING_OK_Y) + "\n";
+    if (!then.empty()) script += std::to_string(frame + 7) + " " + then + "\n";
+  }
+  return script;
+}
 
 }  // namespace
 
 TEST_F(GameServerLaunchTest, AfterTheLoginTheWelcomeScreenOffersANewGame) {
   const fs::path shot = mTemp / "welcome.png";
-  const RunResult run = RunAgainstServer(CHAIN_FRAMES, "", shot);
+  const RunResult run = RunAgainstServer(CHAIN_FRAMES, TapsClosingTheWarning(30, CHAIN_FRAMES - 20), shot);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(Find(run, "[WELCOME] ready: begin"), std::string::npos) << run.out << run.err;
   EXPECT_NE(Find(run, "[SOUND] music Welcome"), std::string::npos) << run.out << run.err;
@@ -253,29 +269,34 @@ TEST_F(GameServerLaunchTest, AfterTheLoginTheWelcomeScreenOffersANewGame) {
 }
 
 TEST_F(GameServerLaunchTest, BeginStartsOneRunAndTheLoadingSceneHandsOverToTheTutorial) {
-  // The player keeps tapping where the begin button appears.
-  std::string script;
-  for (int frame = 30; frame < CHAIN_FRAMES; frame += 15) {
-    script += std::to_string(frame) + " tap " + std::to_string(BEGIN_X) + " " + std::to_string(BEGIN_Y) + "\n";
-  }
-  const RunResult run = RunAgainstServer(CHAIN_FRAMES + 400, script, mTemp / "tutorial.png");
+  // The player keeps closing the notice and tapping where the begin button appears.
+  const std::string script =
+      TapsClosingTheWarning(30, CHAIN_FRAMES, "tap " + std::to_string(BEGIN_X) + " " + std::to_string(BEGIN_Y));
+  // A new player sees the opening film (77 s at most) first: frames of 0.2 s
+  // get through it in fewer frames.
+  const RunResult run =
+      RunAgainstServer(CHAIN_FRAMES + 400 + 400, script, mTemp / "tutorial.png", {}, {"--fixed-dt", "0.2"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string log = run.out + run.err;
   const size_t ready = log.find("[WELCOME] ready: begin");
   const size_t start = log.find("[WELCOME] new run of a new player");
+  const size_t film = log.find("[CG] the opening film plays");
   const size_t handOver = log.find("[LOADING] hands over to TutorialScene");
   ASSERT_NE(ready, std::string::npos) << log;
   ASSERT_NE(start, std::string::npos) << log;
+  ASSERT_NE(film, std::string::npos) << log;
   ASSERT_NE(handOver, std::string::npos) << log;
   EXPECT_LT(ready, start);
-  EXPECT_LT(start, handOver);
+  EXPECT_LT(start, film);
+  EXPECT_LT(film, handOver);
   EXPECT_EQ(log.find("[WELCOME] new run", start + 1), std::string::npos) << "one run start: " << log;
   EXPECT_EQ(log.find("NetworkErrorDialog"), std::string::npos) << log;
 }
 
 TEST_F(GameServerLaunchTest, OnAChineseSystemTheWelcomeScreenHasEveryTextInChinese) {
   const fs::path shot = mTemp / "welcome-zh.png";
-  const RunResult run = RunAgainstServer(CHAIN_FRAMES, "", shot, {{"LC_ALL", "zh_CN.UTF-8"}, {"LANG", "zh_CN.UTF-8"}});
+  const RunResult run = RunAgainstServer(CHAIN_FRAMES, TapsClosingTheWarning(30, CHAIN_FRAMES - 20), shot,
+                                         {{"LC_ALL", "zh_CN.UTF-8"}, {"LANG", "zh_CN.UTF-8"}});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(Find(run, "Init set language to chinese"), std::string::npos) << run.out << run.err;
   EXPECT_NE(Find(run, "[WELCOME] ready: begin"), std::string::npos) << run.out << run.err;

@@ -32,6 +32,7 @@
 #include "game/scenes/objects/SoundComponents.h"
 #include "game/ui/dialogs/CommonMsgDialog.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
+#include "game/ui/dialogs/ShopComponents.h"
 #include "tests/e2e/ServerNetTest.h"
 #include "tests/support/StepFrames.h"
 #include "tests/support/StepUntil.h"
@@ -65,6 +66,7 @@ class WelcomeFlowTest : public ServerNetTest {
   // game's content, and the mediators the first scene's boot would make.
   void BootGame() {
     RegisterGameDialogComponents();
+    RegisterShopComponents();
     RegisterSoundComponents();
     RegisterFlowComponents();
     RegisterGameMediatorFactories();
@@ -129,7 +131,9 @@ TEST_F(WelcomeFlowTest, TheChainEndsInTheBeginButtonAndBeginGoesThroughLoadingTo
   // Pressed twice before the server answers: one run start.
   Click("WelcomeUI/BeginBtn");
   Click("WelcomeUI/BeginBtn");
-  ASSERT_TRUE(StepUntil([] { return InScene(GlobalConfig::SCENE_LOADING); }, CAP_SECONDS)) << mLog->Dump();
+  // A new player sees the opening film first; it leads to the loading scene.
+  ASSERT_TRUE(StepUntil([] { return InScene(GlobalConfig::SCENE_CG); }, CAP_SECONDS)) << mLog->Dump();
+  ASSERT_TRUE(StepUntil([] { return InScene(GlobalConfig::SCENE_LOADING); }, 2 * CAP_SECONDS)) << mLog->Dump();
   EXPECT_EQ(RunStarts(), 1);
   EXPECT_TRUE(App().isNotBrandNew);
   EXPECT_TRUE(Game().isFirstTimeGame);
@@ -143,7 +147,8 @@ TEST_F(WelcomeFlowTest, TheChainEndsInTheBeginButtonAndBeginGoesThroughLoadingTo
 TEST_F(WelcomeFlowTest, GivingUpTwiceEndsTheRunOnceWithItsRewardAndTheNextWelcomeAsksNothing) {
   ASSERT_TRUE(EnterWelcome()) << mLog->Dump() << mServer.ErrorOutput();
   Click("WelcomeUI/BeginBtn");
-  ASSERT_TRUE(StepUntil([] { return InScene(GlobalConfig::SCENE_LOADING); }, CAP_SECONDS)) << mLog->Dump();
+  // The run exists once the opening film begins.
+  ASSERT_TRUE(StepUntil([] { return InScene(GlobalConfig::SCENE_CG); }, CAP_SECONDS)) << mLog->Dump();
   eng::SceneManager::LoadScene(FIGHT_SCENE);
   StepFrames(2);
 

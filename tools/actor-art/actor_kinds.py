@@ -249,5 +249,4 @@ def write_thrown_objects(write, svg, outline):
              "startSize": size, "endSize": size * 0.4, "sprite": sprite, "sortingOrder": 40},
             {"type": "ActorFxLifetime", "seconds": seconds}]}
 
-    prefab(CHIEF_SKILL_FIRE, burst("ChiefSkillFire", 36, 3.5, ("#ffd27fff", "#c0392b00"), 0.35, "Img/FX/Smoke", 1.4))
     prefab(BOOM_FX, burst("BoomFX", 48, 5.0, ("#a3b88fff", "#5e7a4f00"), 0.4, "Img/FX/Smoke", 1.2))

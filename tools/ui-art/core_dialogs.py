@@ -102,6 +102,6 @@ def plain(name, title, body, size=(760,460)):
               [label('Body', fill((24,24,16,16)), body, size=27, align='UpperLeft')]),
          button('OkBtn', rt((240,76), (0,22), (.5,0), pivot=(.5,0)), 'Button_OK', 'ButtonGood', 30, extra=[{"type":"DialogCloseButton","dialog":"."}])])
 write('Dialog/NewUserGuideDialog', plain('NewUserGuideDialog', 'Dialog_Guide_01', 'Dialog_Guide_02', (820,520)))
-# WarningUserDialog: not shipped yet (it would greet every new player in the start-up tests).
+# WarningUserDialog: written by newgame.py.
 write('Dialog/GameCenterErrorDialog', plain('GameCenterErrorDialog', 'Dialog_GameCenterError_01', 'Error_15', (640,380)))
 print('dialogs ok')

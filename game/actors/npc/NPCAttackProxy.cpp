@@ -7,6 +7,7 @@
 #include "engine/res/Instantiate.h"
 #include "engine/res/PoolManager.h"
 #include "engine/res/Prefab.h"
+#include "game/actors/IGunBullet.h"
 #include "game/actors/npc/NPCObjectHolder.h"
 #include "game/actors/zombie/ZombieSceneHooks.h"
 #include "game/data/config/MetaWeaponInfo.h"
@@ -76,8 +77,12 @@ void NPCAttackProxy::Shoot(IAttackableObject& target) {
     eng::Transform* at = mObjectHolder->bulletOutPH.get();
     const eng::Vector3 p = at != nullptr ? at->position() : transform().position();
     if (eng::GameObject* bullet = eng::Instantiate(*mWeaponMeta->BulletPrefab, p, {})) {
-      fired = ZombieSceneHooks::ShootBullet(*bullet, dirX, targetObject, hit, gameObject());
-      if (!fired) eng::Destroy(bullet);
+      if (auto* gun = bullet->GetComponent<IGunBullet>()) {
+        gun->Shoot(eng::Vector2{dirX, 0.0f}, targetObject, hit, &gameObject());
+        fired = true;
+      } else {
+        eng::Destroy(bullet);
+      }
     }
   }
   // Without a bullet that flies, the shot lands at once.

@@ -4,7 +4,7 @@
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
 #include "game/actors/player/ActorSoundFx.h"
-#include "game/actors/player/IGunBullet.h"
+#include "game/actors/IGunBullet.h"
 #include "game/actors/player/PlayerCommandArgBD.h"
 #include "game/data/config/MetaWeaponInfo.h"
 #include "game/data/records/GameVo.h"

@@ -6,7 +6,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/res/PoolManager.h"
 #include "engine/res/PrefabFields.h"
-#include "game/actors/zombie/IThrownBurst.h"
+#include "game/actors/weapon/MolotovBulletGroup.h"
 #include "game/actors/zombie/ZombieSceneHooks.h"
 #include "game/actors/zombie/ZombieTemplates.h"
 #include "game/data/config/GlobalConfig.h"
@@ -33,7 +33,7 @@ void ChiefSkillBullet::OnContact(eng::GameObject* other) {
   mIsBurst = true;
   if (BulletPrefab) {
     if (eng::GameObject* burst = eng::PoolManager::Spawn(BulletPrefab, transform().position())) {
-      for (auto* part : burst->GetComponents<IThrownBurst>()) part->SetBurstAttacker(mThrower.get());
+      if (auto* group = burst->GetComponent<MolotovBulletGroup>()) group->attacker = mThrower;
       ZombieSceneHooks::Explode(*burst);
     }
   }

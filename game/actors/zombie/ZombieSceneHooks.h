@@ -25,10 +25,6 @@ class ZombieSceneHooks {
   static inline std::function<eng::GameObject*()> player;
   // Opens the button bar over a tapped NPC.
   static inline std::function<void(eng::GameObject&)> showNpcBar;
-  // Fires a freshly made bullet object; false when no bullet component took it.
-  static inline std::function<bool(eng::GameObject& bullet, float dirX, eng::GameObject* target,
-                                   const std::shared_ptr<HitInfoData>& hit, eng::GameObject& shooter)>
-      shootBullet;
 
   static void Explode(eng::GameObject& effect) {
     if (explode) explode(effect);
@@ -40,13 +36,8 @@ class ZombieSceneHooks {
   static void ShowNpcBar(eng::GameObject& npc) {
     if (showNpcBar) showNpcBar(npc);
   }
-  static bool ShootBullet(eng::GameObject& bullet, float dirX, eng::GameObject* target,
-                          const std::shared_ptr<HitInfoData>& hit, eng::GameObject& shooter) {
-    return shootBullet && shootBullet(bullet, dirX, target, hit, shooter);
-  }
   static void Reset() {
     showNpcBar = nullptr;
-    shootBullet = nullptr;
     explode = nullptr;
     playFx = nullptr;
     player = nullptr;

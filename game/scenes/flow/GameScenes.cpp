@@ -8,6 +8,7 @@
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/QuillframeInitHelper.h"
 #include "game/scenes/flow/SceneServices.h"
+#include "game/scenes/flow/StoryScenes.h"
 #include "game/scenes/generation/BuildingScenes.h"
 
 namespace {
@@ -47,9 +48,7 @@ void BuildEmpty(eng::Scene&) {}
 void RegisterGameScenes() {
   eng::SceneManager::RegisterScene(GlobalConfig::SCENE_WELCOME, BuildWelcome);
   eng::SceneManager::RegisterScene(GlobalConfig::SCENE_LOADING, BuildLoading);
-  // No film yet: without a "StartCGScene" a new player goes where the film leads.
-  for (const char* name : {GlobalConfig::SCENE_AIRPORT, GlobalConfig::SCENE_FINISH, GlobalConfig::SCENE_VAULT}) {
-    eng::SceneManager::RegisterScene(name, BuildEmpty);
-  }
+  RegisterStoryScenes();
+  eng::SceneManager::RegisterScene(GlobalConfig::SCENE_VAULT, BuildEmpty);
   RegisterBuildingScenes();
 }

@@ -308,10 +308,10 @@ int RunCommand(const std::vector<std::string>& args, std::string& out, std::stri
   return code;
 }
 
-TEST(ConfigCheckCommandTest, TheShippedContentWithoutTemplatesExitsClean) {
+TEST(ConfigCheckCommandTest, TheShippedContentExitsClean) {
   std::string out;
   std::string err;
-  EXPECT_EQ(RunCommand({"--content", SHIPPED.string(), "--skip", "resources"}, out, err),
+  EXPECT_EQ(RunCommand({"--content", SHIPPED.string()}, out, err),
             ConfigCheckCommand::EXIT_CLEAN)
       << out << err;
   EXPECT_EQ(out, "");

@@ -2,7 +2,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/Prefab.h"
-#include "game/actors/player/IGunBullet.h"
+#include "game/actors/IGunBullet.h"
 #include "game/actors/player/PlayerCommandArgBD.h"
 #include "game/actors/player/PlayerObjectHolder.h"
 #include "game/actors/player/RealPlayerAttackTargetBD.h"

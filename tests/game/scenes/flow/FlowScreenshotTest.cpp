@@ -6,20 +6,24 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
+#include "game/GameComponents.h"
 #include "game/data/config/MetaConfigLoader.h"
 #include "game/framework/I18NLanguage.h"
 #include "game/framework/NotifyConfig.h"
 #include "game/scenes/flow/GameLoseDialog.h"
 #include "game/scenes/flow/GamePlayerDiedHandler.h"
+#include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/flow/SceneServices.h"
 #include "game/scenes/flow/LoadingFacade.h"
+#include "game/scenes/flow/StoryScenes.h"
 #include "tests/game/scenes/flow/FlowTestFixture.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -65,7 +69,7 @@ class FlowScreenshotTest : public FlowTest, public ::testing::WithParamInterface
     const fs::path file = folder / (what + "-" + GetParam() + ".png");
     fs::remove(file);
     ASSERT_TRUE(mDevice->SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(fs::file_size(file), 10000u);
+    EXPECT_GT(fs::file_size(file), 10000u) << mLog->Dump();
     EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
     EXPECT_FALSE(mLog->Contains(eng::LogType::Error, "I18N")) << mLog->Dump();
   }
@@ -108,6 +112,46 @@ TEST_P(FlowScreenshotTest, LoseDialog) {
   eng::GameObject::Find("GameLoseDialog")->GetComponent<GameLoseDialog>()->OnClickSwitchShareInfoBtn();
   Frame(2);
   Shoot("lose-dialog-share");
+}
+
+TEST_P(FlowScreenshotTest, OpeningFilm) {
+  RegisterStoryScenes();
+  eng::SceneManager::LoadScene(GlobalConfig::SCENE_CG);
+  Frame(3);
+  const double step = 0.125;
+  double at = 0.0;
+  for (const auto& [seconds, name] : {std::pair{4.0, "film-04s"}, std::pair{24.0, "film-24s"},
+                                      std::pair{46.5, "film-46s"}, std::pair{57.0, "film-57s"},
+                                      std::pair{70.0, "film-70s"}}) {
+    Frame(static_cast<int>((seconds - at) / step + 0.5), step);
+    at = seconds;
+    Shoot(name);
+  }
+  EXPECT_EQ(ActiveScene(), GlobalConfig::SCENE_CG);
+}
+
+TEST_P(FlowScreenshotTest, EndStory) {
+  RegisterStoryScenes();
+  Game().date.secondFromStart = 23 * 86400 + 15 * 3600 + 40 * 60;
+  Game().date.Recalculate();
+  App().playerNickName = "Tester";
+  eng::SceneManager::LoadScene(GlobalConfig::SCENE_FINISH);
+  Frame(15 * 30, 1.0 / 30.0);
+  Shoot("end-story");
+}
+
+TEST_P(FlowScreenshotTest, AirportDuringTheFight) {
+  GameLayers::Register();
+  RegisterGameComponents();
+  const fs::path tables = fs::path(ZS_SOURCE_CONTENT_DIR) / "bundles" / "gameconfigs";
+  const std::optional<std::string> error = MetaConfigLoader::LoadTables(MetaConfigLoader::FromFolder(tables));
+  ASSERT_FALSE(error) << *error;
+  RegisterStoryScenes();
+  eng::SceneManager::LoadScene(GlobalConfig::SCENE_AIRPORT);
+  Frame(3);
+  QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::FINAL_FIGHT_START);
+  Frame(8 * 30, 1.0 / 30.0);  // two drops of the first line
+  Shoot("airport");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FlowScreenshotTest, ::testing::Values("EN_US", "ZH_CN"));

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the bullet and throwable components by the names templates use.
+void RegisterWeaponTypes();

@@ -1,0 +1,146 @@
+// Draws the shop, treasure-box, daily-reward, offer and sign-in dialogs into
+// PNG files of the build folder, in English and in Chinese.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/UIFonts.h"
+#include "game/data/config/DialogConfig.h"
+#include "game/data/config/GlobalConfig.h"
+#include "game/data/records/AppVo.h"
+#include "game/data/records/GameVo.h"
+#include "game/data/records/ItemVo.h"
+#include "game/data/records/VoManger.h"
+#include "game/framework/I18NLanguage.h"
+#include "game/framework/QFDialogManger.h"
+#include "game/framework/QuillframeFacade.h"
+#include "game/net/GameLoginLogic.h"
+#include "game/net/proto/game_proto.pb.h"
+#include "game/ui/dialogs/ShopComponents.h"
+#include "tests/game/ui/InventoryUiTest.h"
+#include "tests/support/HeadlessFrame.h"
+#include "tests/support/StepFrames.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ui_test::InventoryUiTest;
+using zs::test::StepFrames;
+
+class ShopScreenshots : public InventoryUiTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    InventoryUiTest::SetUp();
+    if (HasFatalFailure()) return;
+    RegisterShopComponents();
+    std::string error;
+    mFrame = zs::test::HeadlessFrame::Create(1280, 720, &error);
+    ASSERT_NE(mFrame, nullptr) << error;
+    auto* cameraObject = eng::GameObject::Create("Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    cameraObject->AddComponent<eng::Camera>()->SetBackgroundColor(eng::Color::FromBytes(52, 58, 72));
+    const std::string language = GetParam();
+    if (language == GlobalConfig::I18N_ZH) {
+      std::ifstream in(std::filesystem::path(ZS_BINARY_DIR) / "content" / "bundles" / "gameconfigs" /
+                       "I18N_ZH_CN.json");
+      const nlohmann::json json = nlohmann::json::parse(in);
+      QFI18NManger::TextTable table;
+      for (const auto& [key, text] : json.at("I18N").items()) table[key] = text.get<std::string>();
+      QuillframeFacade::I18N().SetTextDic(table, GlobalConfig::I18N_ZH);
+    }
+    I18NLanguage::Set(language);
+    eng::UIFonts::SetLanguage(language);
+    AppVo& app = *VoManger::instance().appVo;
+    app.coins = 2450;
+    app.diamond = 120;
+    app.boxNum = 3;
+    app.checkInDays = 7;
+    app.unlockItemArray = {"Item4006", "Item2003"};
+    BuyShopItemTimeVo bought;
+    bought.shopMetaID = "ShopItem001";
+    bought.num = 1;
+    VoManger::instance().gameVo->buyShopItemTimeVoList = {bought};
+  }
+  void TearDown() override {
+    mFrame.reset();
+    InventoryUiTest::TearDown();
+  }
+
+  void Shot(const std::string& name) {
+    StepFrames(30);  // past the show animation
+    const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / (name + "-" + GetParam() + ".png");
+    std::filesystem::remove(file);
+    ASSERT_TRUE(mFrame->device().SaveScreenshot(file)) << mLog->Dump();
+    EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
+  }
+  void ShotAndClose(const std::string& asset, const std::string& name) {
+    QFDialogBasic* shown = FindShown(asset);
+    ASSERT_NE(shown, nullptr) << asset << "\n" << mLog->Dump();
+    Shot(name);
+    Manager().CloseDialog(shown);
+    StepFrames(2);
+  }
+
+  std::unique_ptr<zs::test::HeadlessFrame> mFrame;
+};
+
+TEST_P(ShopScreenshots, ShopBoxesDailyRewardOffersAndSignIn) {
+  for (const char* tab : {"buji", "tuzhi", "zuanshi"}) {
+    Manager().PopDialog(DialogConfig::PREFAB_SHOP_DIALOG, true, std::string(tab));
+    ShotAndClose(DialogConfig::PREFAB_SHOP_DIALOG, std::string("shop-") + tab);
+  }
+  Manager().PopDialog(DialogConfig::PREFAB_TREASURE_BOX_LIST_DIALOG);
+  ShotAndClose(DialogConfig::PREFAB_TREASURE_BOX_LIST_DIALOG, "treasure-box-list");
+
+  std::vector<std::shared_ptr<ItemVo>> box;
+  for (auto [id, n] : {std::pair{"Item7001", 200}, {"Item7002", 10}, {"Skill03", 4}, {"Item6002", 1}}) {
+    auto vo = ItemVo::GetNewOne(id);
+    vo->num = n;
+    box.push_back(vo);
+  }
+  Manager().PopDialog(DialogConfig::PREFAB_TREASURE_BOX_INFO_DIALOG, box);
+  ShotAndClose(DialogConfig::PREFAB_TREASURE_BOX_INFO_DIALOG, "treasure-box-info");
+
+  Manager().PopDialog(DialogConfig::PREFAB_DAILY_REWARD_DIALOG);
+  ShotAndClose(DialogConfig::PREFAB_DAILY_REWARD_DIALOG, "daily-reward");
+
+  VoManger::instance().gameVo->date.day = 2;
+  Manager().PopDialog(DialogConfig::PREFAB_PROMOTE_SHOP_DIALOG);
+  ShotAndClose(DialogConfig::PREFAB_PROMOTE_SHOP_DIALOG, "promote-day-2");
+
+  Manager().PopDialog(DialogConfig::PREFAB_OTHER_GAME_DIALOG);
+  ShotAndClose(DialogConfig::PREFAB_OTHER_GAME_DIALOG, "other-game");
+  Manager().PopDialog(DialogConfig::PREFAB_ASK_VOTE_DIALOG);
+  ShotAndClose(DialogConfig::PREFAB_ASK_VOTE_DIALOG, "ask-vote");
+
+  pb::GameLoginResponse notice;
+  notice.set_status(1);
+  notice.set_notice(GetParam() == std::string(GlobalConfig::I18N_ZH) ? "新版本已发布，请下载更新后继续游戏。"
+                                                                     : "A new version is out. Please download it to go on playing.");
+  notice.set_link("https://example.org/download");
+  Manager().PopDialog(DialogConfig::PREFAB_SERVER_INFO_DIALOG, notice, GameLoginLogic::LoginReplyHandler());
+  ShotAndClose(DialogConfig::PREFAB_SERVER_INFO_DIALOG, "server-info");
+
+  Manager().PopDialog(DialogConfig::PREFAB_DURING_LOGIN_DIALOG, std::function<void()>());
+  ShotAndClose(DialogConfig::PREFAB_DURING_LOGIN_DIALOG, "during-login");
+  Manager().PopDialog(DialogConfig::PREFAB_GAME_CENTER_LOGIN_DIALOG);
+  ShotAndClose(DialogConfig::PREFAB_GAME_CENTER_LOGIN_DIALOG, "game-center-login");
+  EXPECT_EQ(mLog->Count(eng::LogType::Error), 0) << mLog->Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopScreenshots, ::testing::Values("EN_US", "ZH_CN"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 2); });
+
+}  // namespace
