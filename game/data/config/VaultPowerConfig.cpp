@@ -52,7 +52,7 @@ void VaultPowerConfig::Initialize(std::string_view jsonText) {
     powerTable = std::move(rows);
     powerLevelListDic.clear();
     for (const auto& [level, index] : byLevel) powerLevelListDic.emplace(level, &powerTable[index]);
-    eng::Log::Info("obj.powerLevelList: " + std::to_string(powerTable.size()) + " rows");
+    eng::Log::Info(std::string("obj.powerLevelList:") + root.at("powerTable").dump());
   });
 }
 

@@ -47,7 +47,7 @@ void VaultRoomConfig::Initialize(std::string_view jsonText) {
     roomList = std::move(rows);
     roomListDic.clear();
     for (const auto& [id, index] : byId) roomListDic.emplace(id, &roomList[index]);
-    eng::Log::Info("obj.roomList: " + std::to_string(roomList.size()) + " rows");
+    eng::Log::Info(std::string("obj.roomList:") + root.at("roomList").dump());
   });
 }
 
