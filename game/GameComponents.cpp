@@ -14,6 +14,7 @@
 #include "game/ui/dialogs/ShopComponents.h"
 #include "game/ui/hud/HudComponents.h"
 #include "game/ui/dialogs/TalkDialogComponents.h"
+#include "game/vault/VaultComponents.h"
 #include "game/worldmap/WorldMapComponents.h"
 
 void RegisterGameComponents() {
@@ -32,4 +33,5 @@ void RegisterGameComponents() {
   RegisterSceneObjectComponents();
   RegisterWorldMapComponents();
   RegisterTalkDialogComponents();
+  RegisterVaultComponents();
 }

@@ -14,5 +14,6 @@ void RegisterShopCommands(CommandTable& table);     // 1009 purchase, 1010 adver
 void RegisterBoxCommands(CommandTable& table);      // 1018 share box, 1021 open box, 1023 chips to coins
 void RegisterSkillCommands(CommandTable& table);    // 1022 skill level-up
 void RegisterDailyCommands(CommandTable& table);    // 1024 daily rewards
+void RegisterVaultCommands(CommandTable& table);    // 1026-1033 the vault
 
 }  // namespace gs

@@ -26,6 +26,7 @@ GameCommandDispatcher::GameCommandDispatcher(GameStore& store, const ServerConfi
   RegisterBoxCommands(mTable);
   RegisterSkillCommands(mTable);
   RegisterDailyCommands(mTable);
+  RegisterVaultCommands(mTable);
 }
 
 std::string GameCommandDispatcher::Sha256(std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include "server/store/SqliteDatabase.h"
 #include "server/store/StoreError.h"
+#include "server/store/VaultSchema.h"
 
 #include "engine/core/Log.h"
 
@@ -115,7 +116,7 @@ CREATE TABLE replies (
 );
 )sql";
 
-constexpr std::array<Migration, 1> MIGRATIONS = {{{1, SCHEMA_V1}}};
+constexpr std::array<Migration, 2> MIGRATIONS = {{{1, SCHEMA_V1}, {2, VAULT_SCHEMA_V2}}};
 
 }  // namespace
 

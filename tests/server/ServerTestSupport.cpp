@@ -38,6 +38,8 @@ std::string DumpStore(gs::GameStore& store) {
       "SELECT * FROM pending_chip_changes ORDER BY rowid", "SELECT * FROM leaderboard ORDER BY rowid",
       "SELECT * FROM notices ORDER BY rowid",          "SELECT * FROM gift_codes ORDER BY rowid",
       "SELECT * FROM gift_code_items ORDER BY rowid",  "SELECT * FROM gift_code_redemptions ORDER BY rowid",
+      "SELECT * FROM vaults ORDER BY rowid",           "SELECT * FROM vault_items ORDER BY rowid",
+      "SELECT * FROM vault_rooms ORDER BY rowid",      "SELECT * FROM vault_hired ORDER BY rowid",
       "SELECT * FROM replies ORDER BY rowid"};
   std::string dump;
   for (const char* sql : TABLES) {

@@ -13,6 +13,7 @@
 #include "tools/config-check/ConfigReferenceCheck.h"
 #include "tools/config-check/ConfigResourceCheck.h"
 #include "tools/config-check/ConfigValueCheck.h"
+#include "tools/config-check/ConfigVaultCheck.h"
 
 const std::vector<ConfigChecker::Category>& ConfigChecker::Categories() {
   static const std::vector<Category> CATEGORIES = {
@@ -65,6 +66,7 @@ ConfigChecker::Result ConfigChecker::Run(const Options& options) {
   ConfigMapPoolCheck::Run(context);
   ConfigDropKeyCheck::Run(context);
   ConfigValueCheck::Run(context);
+  ConfigVaultCheck::Run(context);
   ConfigResourceCheck::Run(context);
   ConfigLanguageCheck::Run(context);
 

@@ -14,6 +14,8 @@
 #include "game/data/config/MetaSceneGenerate.h"
 #include "game/data/config/MetaSkillConfig.h"
 #include "game/data/config/MetaWorkshopConfig.h"
+#include "game/data/config/VaultPowerConfig.h"
+#include "game/data/config/VaultRoomConfig.h"
 #include "game/framework/QFI18NManger.h"
 
 #include <fstream>
@@ -48,6 +50,8 @@ std::optional<std::string> MetaConfigLoader::LoadTables(const TextSource& source
     MetaItemDropConfig::instance().Initialize(Need(source, "ItemDropConfig"));
     MetaItemConfig::instance().Initialize(Need(source, "ItemConfig"));
     MetaSkillConfig::instance().Initialize(Need(source, "SkillConfig"));
+    VaultPowerConfig::instance().Initialize(Need(source, "VaultPowerConfig"));
+    VaultRoomConfig::instance().Initialize(Need(source, "VaultRoomConfig"));
   } catch (const MissingAsset& missing) {
     return "missing configuration asset " + missing.name;
   } catch (const ConfigLoadError& error) {
@@ -115,4 +119,6 @@ void MetaConfigLoader::ResetAllForTests() {
   MetaItemDropConfig::ResetInstance();
   MetaItemConfig::ResetInstance();
   MetaSkillConfig::ResetInstance();
+  VaultPowerConfig::ResetInstance();
+  VaultRoomConfig::ResetInstance();
 }

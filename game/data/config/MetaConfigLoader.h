@@ -26,7 +26,8 @@ class MetaConfigLoader {
   static constexpr const char* TABLE_ORDER[] = {
       "ActorConfig",    "DialogueConfig", "MissionItemConfig", "NpcInfoConfig", "BornMapPool",
       "NormapMapPool",  "TemplatePool",   "PrefabConfig",      "SceneGenerateConfig",
-      "WorkshopConfig", "ItemDropConfig", "ItemConfig",        "SkillConfig"};
+      "WorkshopConfig", "ItemDropConfig", "ItemConfig",        "SkillConfig",
+      "VaultPowerConfig", "VaultRoomConfig"};
   static constexpr const char* LANGUAGE_ZH_CN_ASSET = "I18N_ZH_CN";
   static constexpr const char* LANGUAGE_EN_US_ASSET = "I18N_EN_US";
 

@@ -249,6 +249,9 @@ const std::vector<FaultCase> FAULTS = {
     {"hero-unlock-unknown", {{"value", "ItemConfig", "ShopItem003", "unlockMetaID"}}},
     {"finish-action-unknown", {{"value", "DialogueConfig", "Dialogue001", "finishAction"}}},
     {"mission-trade-count-zero", {{"value", "MissionItemConfig", "MissionItem01", "tradeItemNum"}}},
+    // The vault.
+    {"vault-level-missing", {{"value", "VaultPowerConfig", "level 10", "powerTable"}}},
+    {"vault-need-unknown", {{"reference", "VaultRoomConfig", "room 5", "expend"}}, "\"Item9999\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ConfigCheckFaultTest, ::testing::ValuesIn(FAULTS),

@@ -105,8 +105,8 @@ TEST_F(SyncGameConfigLogicProxyTest, TablesLoadInTheFixedOrderAndTheLanguagesLas
   const std::vector<std::string> expected = {
       "ActorConfig",    "DialogueConfig", "MissionItemConfig", "NpcInfoConfig", "BornMapPool",
       "NormapMapPool",  "TemplatePool",   "PrefabConfig",      "SceneGenerateConfig",
-      "WorkshopConfig", "ItemDropConfig", "ItemConfig",        "SkillConfig",   "I18N_ZH_CN",
-      "I18N_EN_US"};
+      "WorkshopConfig", "ItemDropConfig", "ItemConfig",        "SkillConfig",   "VaultPowerConfig",
+      "VaultRoomConfig", "I18N_ZH_CN", "I18N_EN_US"};
   EXPECT_EQ(sync->reads, expected);
 }
 

@@ -67,6 +67,13 @@ std::string UuidOnly(std::int16_t command, const std::string& uuid) {
   return Frame(command, r);
 }
 
+std::string UnlockRoom(const std::string& uuid, std::uint32_t room) {
+  pb::HomeRoomUnlockRequest r;
+  r.set_uuid(uuid);
+  r.set_id(room);
+  return Frame(GameCommandId::HOME_ROOM_UNLOCK, r);
+}
+
 std::string LevelUp(const std::string& uuid, const std::string& id) {
   pb::LevelUpSkillRequest r;
   r.set_uuid(uuid);
@@ -101,8 +108,8 @@ const Refusal REFUSALS[] = {
      ServerErrorCode::MALFORMED_FRAME},
     {"bytes after the request number", Nothing, [](auto& u) { return Consume(u, 2, "Item6001") + "x"; },
      ServerErrorCode::MALFORMED_FRAME},
-    {"a vault command", Rich, [](auto& u) { return UuidOnly<pb::HomeInfoRequest>(GameCommandId::HOME_INFO, u); },
-     ServerErrorCode::UNKNOWN_COMMAND},
+    {"a vault room that does not exist", Rich, [](auto& u) { return UnlockRoom(u, 99); },
+     ServerErrorCode::BAD_ARGUMENT},
     {"the client-decided box opening", Rich,
      [](auto& u) { return UuidOnly<pb::GameOpenBoxRequest>(GameCommandId::GAME_OPEN_BOX, u); },
      ServerErrorCode::UNKNOWN_COMMAND},
