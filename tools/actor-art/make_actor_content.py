@@ -512,6 +512,7 @@ def actor_template(actor_id, look_name, kind):
         holder["FollowNodePrefab"] = "Prefab/Actor/Npc/NpcFollowNode"  # carries the NPC's button bar
         holder["weaponMeta"] = "Meta/Weapon/Npc/" + npc_weapon(actor_id)
         components.append(dict({"type": "NPCObjectHolder"}, **holder))
+        components.append({"type": "GameObjectTouchNotify", "tapBinding": "OnTapNPC"})
         components.append({"type": "NPCBeatenProxy"})
         components.append({"type": "NPCAttackProxy"})
         tree = "BD/Npc/NpcSkeleton"
@@ -521,6 +522,7 @@ def actor_template(actor_id, look_name, kind):
         if kind == "final":
             variables["idleTree"] = "BD/Zombie/Sub/IdleHuntPlayer"
         components.append(dict({"type": "ZombieObjectHolder"}, **holder))
+        components.append({"type": "GameObjectTouchNotify", "tapBinding": "OnTapOnEnemey"})
         riot = look_name == "Riot"
         components.append({"type": "RitoPoliceBeatenProxy" if riot else "ZombieBeatenProxy"})
         components.append({"type": "BasicZombieAttackProxy"})

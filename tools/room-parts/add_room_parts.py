@@ -53,7 +53,8 @@ def chest(prefab, index, look, x):
         {"type": "SpriteRenderer", "sprite": "Img/Chest/" + look, "sortingOrder": 2},
         {"type": "BoxCollider2D", "size": [w / 100, h / 100], "offset": [0, h / 200], "isTrigger": True},
         {"type": "SceneChestBox", "chestType": look, "ID": "Chest%d" % index, "prefabID": prefab,
-         "interactiveRange": 0.6, "isPlayUseInteractiveItemAnimation": True}],
+         "interactiveRange": 0.6, "isPlayUseInteractiveItemAnimation": True},
+        {"type": "GameObjectTouchNotify", "tapBinding": "OnTapExploreItem"}],
         "children": [{"name": "IconMark", "position": [0, round(h / 100 + 0.12, 2)],
                       "components": [{"type": "SpriteRenderer", "sprite": "Img/Building/IconMark", "sortingOrder": 7}]}]}
 

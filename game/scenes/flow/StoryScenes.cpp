@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/scenes/flow/SceneServices.h"
+#include "game/scenes/flow/SceneTapPicker.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void RegisterStoryScenes() {
     PlaceSceneLayout(AIRPORT_SCENE_PREFAB);
     PlaceSceneScreenLayer();
     PlaceSceneServices();
+    eng::GameObject::Create("SceneTapPicker")->AddComponent<SceneTapPicker>();
   });
   eng::SceneManager::RegisterScene(GlobalConfig::SCENE_FINISH, [](eng::Scene&) { BuildScreenScene(STORY_SCENE_PREFAB); });
 }

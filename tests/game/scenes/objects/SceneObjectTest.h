@@ -5,6 +5,7 @@
 #include "engine/res/Prefab.h"
 #include "engine/res/Resources.h"
 #include "engine/runner/EngineComponents.h"
+#include "game/actors/ActorTypes.h"
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/scenes/flow/GameLayers.h"
@@ -37,6 +38,7 @@ class SceneObjectTest : public SceneStuffTest {
     RegisterSoundComponents();
     RegisterSceneGenComponents();
     RegisterSceneObjectComponents();
+    RegisterActorTypes();  // the tap forwarders of chests
     GameLayers::Register();
     SceneFxSound::SetPlayer([this](SoundManger::FX fx) { effects.push_back(fx); });
     SceneFxSound::SetMusicPlayer([this](SoundManger::BG bg) { music.push_back(bg); });
