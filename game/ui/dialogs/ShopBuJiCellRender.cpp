@@ -52,26 +52,8 @@ void ShopBuJiCellRender::Refresh() {
 
 void ShopBuJiCellRender::OnClickBuyBtn() {
   if (!mShopMeta) return;
-  const AppVo& app = *VoManger::instance().appVo;
   const std::string id = metaID;
-  auto buy = [id] { QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::SHOP_DIALOG_BUY_BUJI, id); };
-  if (mShopMeta->buyType == MetaShopItem::BUY_TYPE_DIAMOND) {
-    if (app.diamond < mShopMeta->diamondCostNum) {
-      ShopUi::ShowErrorMsg("Error_04");
-      return;
-    }
-    if (QFDialogManger* dialogs = QFDialogManger::instance()) {
-      const std::string text = RuleText::FormatIndexed(ShopUi::I18N("Msg_ConfirmBuy_BuJi"),
-                                                       {std::to_string(mShopMeta->diamondCostNum)});
-      dialogs->PopDialog(DialogConfig::PREFAB_DIAMOND_CONFIRM_DIALOG, text, std::function<void()>(buy));
-    }
-    return;
-  }
-  if (app.coins < mShopMeta->diamondCostNum) {
-    ShopUi::ShowErrorMsg("Error_05");
-    return;
-  }
-  buy();
+  ShopUi::Purchase(*mShopMeta, "Msg_ConfirmBuy_BuJi", [id] { QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::SHOP_DIALOG_BUY_BUJI, id); });
 }
 
 void ShopBuJiCellRender::ReadFields(const eng::PrefabFields& fields) {

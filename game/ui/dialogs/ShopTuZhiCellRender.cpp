@@ -62,26 +62,8 @@ void ShopTuZhiCellRender::RefreshLockStatus() {
 
 void ShopTuZhiCellRender::OnClickBuyBtn() {
   if (!mShopMeta) return;
-  const AppVo& app = *VoManger::instance().appVo;
   const std::string id = metaID;
-  auto buy = [id] { QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::SHOP_DIALOG_BUY_TUZHI, id); };
-  if (mShopMeta->buyType == MetaShopItem::BUY_TYPE_DIAMOND) {
-    if (app.diamond < mShopMeta->diamondCostNum) {
-      ShopUi::ShowErrorMsg("Error_04");
-      return;
-    }
-    if (QFDialogManger* dialogs = QFDialogManger::instance()) {
-      const std::string text = RuleText::FormatIndexed(ShopUi::I18N("Msg_ConfirmBuy_TuZhi"),
-                                                       {std::to_string(mShopMeta->diamondCostNum)});
-      dialogs->PopDialog(DialogConfig::PREFAB_DIAMOND_CONFIRM_DIALOG, text, std::function<void()>(buy));
-    }
-    return;
-  }
-  if (app.coins < mShopMeta->diamondCostNum) {
-    ShopUi::ShowErrorMsg("Error_05");
-    return;
-  }
-  buy();
+  ShopUi::Purchase(*mShopMeta, "Msg_ConfirmBuy_TuZhi", [id] { QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::SHOP_DIALOG_BUY_TUZHI, id); });
 }
 
 void ShopTuZhiCellRender::ReadFields(const eng::PrefabFields& fields) {

@@ -6,10 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/config/DialogConfig.h"
 #include "game/data/config/MetaItemConfig.h"
 #include "game/data/config/MetaShopItem.h"
+#include "game/data/records/AppVo.h"
+#include "game/data/records/VoManger.h"
 #include "game/data/rules/RuleText.h"
 #include "game/framework/NotifyConfig.h"
+#include "game/framework/QFDialogManger.h"
 #include "game/framework/QuillframeFacade.h"
 
 eng::Handle<eng::GameObject> ShopUi::Object(const eng::PrefabFields& fields, const char* key) {
@@ -67,4 +71,24 @@ const MetaShopItem* ShopUi::ShopRow(const std::string& id, const char* who) {
   const MetaShopItem* row = MetaItemConfig::instance().GetMetaShopItemByID(id);
   if (!row) eng::Log::Error(std::string(who) + ": no shop row " + id);
   return row;
+}
+
+void ShopUi::Purchase(const MetaShopItem& row, const std::string& confirmKey, std::function<void()> buy) {
+  const AppVo& app = *VoManger::instance().appVo;
+  if (row.buyType == MetaShopItem::BUY_TYPE_DIAMOND) {
+    if (app.diamond < row.diamondCostNum) {
+      ShowErrorMsg("Error_04");
+      return;
+    }
+    if (QFDialogManger* dialogs = QFDialogManger::instance()) {
+      const std::string text = RuleText::FormatIndexed(I18N(confirmKey), {std::to_string(row.diamondCostNum)});
+      dialogs->PopDialog(DialogConfig::PREFAB_DIAMOND_CONFIRM_DIALOG, text, std::move(buy));
+    }
+    return;
+  }
+  if (app.coins < row.diamondCostNum) {
+    ShowErrorMsg("Error_05");
+    return;
+  }
+  buy();
 }

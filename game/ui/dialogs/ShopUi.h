@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -38,6 +39,10 @@ class ShopUi {
 
   // The shop row of id; logged when missing.
   static const MetaShopItem* ShopRow(const std::string& id, const char* who);
+  // Buys `row` through `buy`: a diamond row asks first with the text of
+  // confirmKey (its price as {0}); too few diamonds or coins show
+  // "Error_04" or "Error_05" instead.
+  static void Purchase(const MetaShopItem& row, const std::string& confirmKey, std::function<void()> buy);
 
   ShopUi() = delete;
 };
