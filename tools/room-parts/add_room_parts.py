@@ -79,7 +79,8 @@ def parts(prefab, style, tiles, variant):
         {"type": "BoxCollider2D", "size": [0.5, 0.6], "isTrigger": True},
         {"type": "SceneLightSwith", "ID": "Switch", "prefabID": prefab, "OnImg": "Img/Building/Light/SwitchOn",
          "OffImg": "Img/Building/Light/SwitchOff", "interactiveRange": 0.5,
-         "allLightImgArray": {str(i): "Lamp%d" % i for i in range(tiles)}}]})
+         "allLightImgArray": {str(i): "Lamp%d" % i for i in range(tiles)}},
+        {"type": "GameObjectTouchNotify", "tapBinding": "OnTapExploreItem"}]})
     offset = 2.2 if variant == "A" else 4.9
     out += [chest(prefab, i, looks[i % len(looks)], TILE_W * i + offset) for i in range(tiles)]
     out.append({"name": "BlackCover", "layer": "Special", "components": [
