@@ -23,14 +23,13 @@
 #include "game/ui/dialogs/PlayerBagDialog.h"
 #include "game/ui/dialogs/PlayerWearItem.h"
 #include "tests/game/ui/InventoryUiTest.h"
+#include "tests/game/ui/ShippedTexts.h"
 #include "tests/support/HeadlessFrame.h"
 #include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,14 +53,7 @@ class InventoryScreenshots : public InventoryUiTest, public ::testing::WithParam
     cameraObject->AddComponent<eng::Camera>()->SetBackgroundColor(eng::Color::FromBytes(52, 58, 72));
 
     const std::string language = GetParam();
-    if (language == GlobalConfig::I18N_ZH) {
-      std::ifstream in(std::filesystem::path(ZS_BINARY_DIR) / "content" / "bundles" / "gameconfigs" /
-                       "I18N_ZH_CN.json");
-      const nlohmann::json json = nlohmann::json::parse(in);
-      QFI18NManger::TextTable table;
-      for (const auto& [key, text] : json.at("I18N").items()) table[key] = text.get<std::string>();
-      QuillframeFacade::I18N().SetTextDic(table, GlobalConfig::I18N_ZH);
-    }
+    if (language == GlobalConfig::I18N_ZH) ui_test::LoadShippedTexts(language);
     I18NLanguage::Set(language);
     eng::UIFonts::SetLanguage(language);
     FillTheRun();

@@ -11,6 +11,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/UIFonts.h"
 #include "game/framework/I18NLanguage.h"
+#include "tests/game/ui/ShippedTexts.h"
 #include "tests/support/HeadlessFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -513,12 +514,7 @@ class NewGameScreenshots : public NewGameDialogsTest, public ::testing::WithPara
     camera->transform().SetPosition({0.0f, 0.0f, -10.0f});
     camera->AddComponent<eng::Camera>()->SetBackgroundColor(eng::Color::FromBytes(52, 58, 72));
     const std::string language = GetParam();
-    if (language == GlobalConfig::I18N_ZH) {
-      const nlohmann::json json = nlohmann::json::parse(Shipped("I18N_ZH_CN"));
-      QFI18NManger::TextTable table;
-      for (const auto& [key, text] : json.at("I18N").items()) table[key] = text.get<std::string>();
-      QuillframeFacade::I18N().SetTextDic(table, GlobalConfig::I18N_ZH);
-    }
+    if (language == GlobalConfig::I18N_ZH) ui_test::LoadShippedTexts(language);
     App().SetLanguage(language);
     I18NLanguage::Set(language);
     eng::UIFonts::SetLanguage(language);

@@ -22,15 +22,14 @@
 #include "game/ui/dialogs/TradeItemCellRender.h"
 #include "game/ui/dialogs/TradeListCp.h"
 #include "game/ui/dialogs/TradeNPCDialog.h"
+#include "tests/game/ui/ShippedTexts.h"
 #include "tests/game/ui/TalkUiTest.h"
 #include "tests/support/HeadlessFrame.h"
 #include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -50,14 +49,7 @@ class TalkScreenshots : public TalkUiTest, public ::testing::WithParamInterface<
     cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
     cameraObject->AddComponent<eng::Camera>()->SetBackgroundColor(eng::Color::FromBytes(52, 58, 72));
     const std::string language = GetParam();
-    if (language == GlobalConfig::I18N_ZH) {
-      std::ifstream in(std::filesystem::path(ZS_BINARY_DIR) / "content" / "bundles" / "gameconfigs" /
-                       "I18N_ZH_CN.json");
-      const nlohmann::json json = nlohmann::json::parse(in);
-      QFI18NManger::TextTable table;
-      for (const auto& [key, text] : json.at("I18N").items()) table[key] = text.get<std::string>();
-      QuillframeFacade::I18N().SetTextDic(table, GlobalConfig::I18N_ZH);
-    }
+    if (language == GlobalConfig::I18N_ZH) ui_test::LoadShippedTexts(language);
     I18NLanguage::Set(language);
     eng::UIFonts::SetLanguage(language);
   }

@@ -23,6 +23,7 @@
 #include "game/ui/dialogs/ToolWorkshopDialog.h"
 #include "game/ui/dialogs/WorkshopCombinListCp.h"
 #include "tests/game/ui/InventoryUiTest.h"
+#include "tests/game/ui/ShippedTexts.h"
 #include "tests/support/HeadlessFrame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedRandom.h"
@@ -73,12 +74,7 @@ class WorkshopScreenshots : public InventoryUiTest, public ::testing::WithParamI
     cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
     cameraObject->AddComponent<eng::Camera>()->SetBackgroundColor(eng::Color::FromBytes(52, 58, 72));
     const std::string language = GetParam();
-    if (language == GlobalConfig::I18N_ZH) {
-      const nlohmann::json json = nlohmann::json::parse(Shipped("I18N_ZH_CN"));
-      QFI18NManger::TextTable table;
-      for (const auto& [key, text] : json.at("I18N").items()) table[key] = text.get<std::string>();
-      QuillframeFacade::I18N().SetTextDic(table, GlobalConfig::I18N_ZH);
-    }
+    if (language == GlobalConfig::I18N_ZH) ui_test::LoadShippedTexts(language);
     I18NLanguage::Set(language);
     eng::UIFonts::SetLanguage(language);
     // A run some days in: a bag of materials, a tired and hungry player.

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace ui_test {
+
+// Loads the shipped language table of `language` ("EN_US", "ZH_CN") from the
+// built configuration bundle into the localisation tables.
+void LoadShippedTexts(const std::string& language);
+
+}  // namespace ui_test
