@@ -14,23 +14,21 @@ std::optional<VaultRow> VaultStore::Find(std::int64_t accountId) {
 }
 
 void VaultStore::Insert(const VaultRow& vault) {
-  mDb.Prepare(
-         "INSERT INTO vaults (account_id, level, electric, heart, box, pending_power, power_since) "
-         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
-      ->Bind(1, vault.accountId)
-      .Bind(2, vault.level)
-      .Bind(3, vault.electric)
-      .Bind(4, vault.heart)
-      .Bind(5, vault.box)
-      .Bind(6, vault.pendingPower)
-      .Bind(7, vault.powerSince)
-      .Run();
+  WriteRow(
+      "INSERT INTO vaults (account_id, level, electric, heart, box, pending_power, power_since) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+      vault);
 }
 
 void VaultStore::Update(const VaultRow& vault) {
-  mDb.Prepare(
-         "UPDATE vaults SET level = ?2, electric = ?3, heart = ?4, box = ?5, pending_power = ?6, power_since = ?7 "
-         "WHERE account_id = ?1")
+  WriteRow(
+      "UPDATE vaults SET level = ?2, electric = ?3, heart = ?4, box = ?5, pending_power = ?6, power_since = ?7 "
+      "WHERE account_id = ?1",
+      vault);
+}
+
+void VaultStore::WriteRow(const char* sql, const VaultRow& vault) {
+  mDb.Prepare(sql)
       ->Bind(1, vault.accountId)
       .Bind(2, vault.level)
       .Bind(3, vault.electric)

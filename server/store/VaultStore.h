@@ -39,6 +39,8 @@ class VaultStore {
   void Release(std::int64_t accountId, std::string_view npc);
 
  private:
+  // Runs sql with the row's fields bound to ?1 (account) to ?7 (power_since).
+  void WriteRow(const char* sql, const VaultRow& vault);
   SqliteDatabase& mDb;
 };
 
