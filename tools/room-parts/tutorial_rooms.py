@@ -14,9 +14,11 @@ from pathlib import Path
 AREA_W = 1.0
 AREA_H = 2.0
 # Room template -> (dialogue id, left x of the area in the room).
+# Searching at the street door, fighting further in, doors and lifts before
+# the next door; the way out in the last room upstairs.
 TALKS = {
-    "TutorialStart/Room_TutorialStart_2_A": [("Dialogue001", 1.2), ("Dialogue003", 12.4)],
-    "TutorialHall/Room_TutorialHall_1_A": [("Dialogue002", 0.8), ("Dialogue005", 5.6)],
+    "TutorialStart/Room_TutorialStart_2_A": [("Dialogue001", 1.2), ("Dialogue002", 5.5), ("Dialogue003", 12.4)],
+    "TutorialRoof/Room_TutorialRoof_1_A": [("Dialogue005", 3.0)],
 }
 
 
