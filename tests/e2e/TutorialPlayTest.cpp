@@ -223,9 +223,9 @@ TEST_P(TutorialPlayTest, ANewPlayerWalksFromTheFilmIntoTheTutorialBuildingPastAT
   ASSERT_NE(entrance, nullptr);
   ASSERT_NEAR(entrance->transform().position().x, 0.234f, 0.01f) << "the street door is the building's left edge";
   EXPECT_TRUE(Covered(7.0f, 2.0f)) << "the first room is dark from the street";
-  Shoot("tutorial-street");
   Shown(DialogConfig::PREFAB_NEW_USER_GUIDE_DIALOG)->Close();
-  StepFrames(5);
+  StepFrames(30);
+  Shoot("tutorial-street");
 
   // Into the building by its street door: the room behind it uncovers.
   ASSERT_TRUE(OpenDoor(0.0f)) << mLog->Dump();
