@@ -57,13 +57,14 @@ TEST_F(VaultCountdownTest, LabelsWriteMinutesAndSeconds) {
 TEST_F(VaultCountdownTest, AFiveSecondJobCountsDownToZeroAndEndsAfterSixSeconds) {
   mCountdown->StartCountdown(5);
   std::vector<std::string> shown{mLabel->text()};
+  Frame(30);  // sample half-way between ticks
   for (int second = 1; second <= 5; ++second) {
     Frame(60);
     shown.push_back(mLabel->text());
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"00:05", "00:04", "00:03", "00:02", "00:01", "00:00"}));
   EXPECT_EQ(mEnds, 0);
-  Frame(62);
+  Frame(60);
   EXPECT_EQ(mEnds, 1);
   EXPECT_EQ(mLabel->text(), "");
   EXPECT_EQ(mCountdown->CountdownTime(), -1);
