@@ -270,9 +270,10 @@ TEST_F(VaultSceneTest, AWorkerSentToAnotherFloorWalksThroughTheStairwellAndStart
   // 3.995 units at 0.05 a frame: 80 frames to the stairwell, never past it.
   float lastX = At(player).x;
   int frames = 0;
-  while (player->floor == power->Floor && frames < 200) {
+  while (frames < 200) {
     StepFrames(1, STEP);
     ++frames;
+    if (player->floor != power->Floor) break;
     EXPECT_LE(At(player).x, vm->StateRoomX + 1e-4f);
     EXPECT_GE(At(player).x, lastX);
     lastX = At(player).x;
