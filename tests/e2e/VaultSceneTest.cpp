@@ -240,6 +240,11 @@ TEST_F(VaultSceneTest, RunningAndFinishedJobsComeBackFromTheServerAndEachRoomSta
   Room(vm, 5)->OnTouchRoomWork(tap);
   EXPECT_EQ(DialogRequests("VaultRoomWorkDialog"), 1);
   EXPECT_FALSE(vm->IsSwiping);
+  // A drag never ends in a tap here: the next touch starts with nothing to swallow.
+  vm->IsSwiping = true;
+  vm->OnClickOnScreen_down(tap);
+  Room(vm, 5)->OnTouchRoomWork(tap);
+  EXPECT_EQ(DialogRequests("VaultRoomWorkDialog"), 2);
 
   // Collecting the product: 1029 fills the storehouse with the room's yield.
   const int32_t before = VaultPropManager::instance().GetPropNum("Item1004");
