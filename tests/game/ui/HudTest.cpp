@@ -212,9 +212,11 @@ TEST_F(HudTest, AQuickUseTapSendsTheSlotThenTheItemAndASecondTapWithinOneSecondN
 }
 
 TEST_F(HudTest, TheSearchBarFillsOverTwoSecondsAndTheQuitEventHidesItAtOnce) {
-  auto prefab = eng::Resources::Load<eng::Prefab>("Prefab/Actor/Player/PlayerSearchBar");
-  ASSERT_NE(prefab, nullptr) << mLog->Dump();
-  auto* bar = eng::Instantiate(*prefab)->GetComponent<ActorSearcLoadingBar>();
+  auto follow = eng::Resources::Load<eng::Prefab>("Prefab/Actor/Player/PlayerFollowNode");
+  ASSERT_NE(follow, nullptr) << mLog->Dump();
+  eng::Transform* barObject = eng::Instantiate(*follow)->transform().Find("SearchBar");
+  ASSERT_NE(barObject, nullptr);
+  auto* bar = barObject->gameObject().GetComponent<ActorSearcLoadingBar>();
   ASSERT_NE(bar, nullptr);
   zs::test::StepFrames(1, DT);
   EXPECT_FALSE(bar->isShown());
