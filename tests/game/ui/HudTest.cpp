@@ -216,6 +216,7 @@ TEST_F(HudTest, TheSearchBarFillsOverTwoSecondsAndTheQuitEventHidesItAtOnce) {
   ASSERT_NE(follow, nullptr) << mLog->Dump();
   eng::Transform* barObject = eng::Instantiate(*follow)->transform().Find("SearchBar");
   ASSERT_NE(barObject, nullptr);
+  barObject->SetParent(nullptr);  // a follow node without a target removes itself
   auto* bar = barObject->gameObject().GetComponent<ActorSearcLoadingBar>();
   ASSERT_NE(bar, nullptr);
   zs::test::StepFrames(1, DT);
