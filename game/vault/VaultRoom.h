@@ -11,6 +11,7 @@
 namespace eng {
 class GameObject;
 class SpriteRenderer;
+class TextRenderer;
 struct GestureEvent;
 }  // namespace eng
 class Countdown;
@@ -65,7 +66,8 @@ class VaultRoom : public eng::Component {
   void OnTouchProduct(const eng::GestureEvent& gesture);
   void OnTouchRoomWork(const eng::GestureEvent& gesture);
 
-  // "Room_<id>" text, for the room's name label.
+  // "MovePositions": the walk spots' x values; "coverTap", "productTap",
+  // "insideTap": the tap targets; "nameLabel": shows the room's name.
   void ReadFields(const eng::PrefabFields& fields) override;
 
  protected:
@@ -80,4 +82,8 @@ class VaultRoom : public eng::Component {
   bool isHaveProduct = false;
   bool isWorking = false;
   bool mJobOrdered = false;
+  eng::Handle<eng::GameObject> mCoverTap;
+  eng::Handle<eng::GameObject> mProductTap;
+  eng::Handle<eng::GameObject> mInsideTap;
+  eng::Handle<eng::TextRenderer> mNameLabel;
 };

@@ -24,5 +24,6 @@ class VaultRoomManager : public eng::Component {
   void UpdataRoom();
   void HandleReturnFromBackground();
 
+  // "Rooms": paths of the rooms below this object, in order of room id.
   void ReadFields(const eng::PrefabFields& fields) override;
 };

@@ -116,6 +116,7 @@ class VaultSceneManager : public eng::Component {
   // Gesture handlers.
   void On_Swipe(const eng::GestureEvent& gesture);
   void On_DragStart(const eng::GestureEvent& gesture);
+  void On_DragEnd(const eng::GestureEvent& gesture);
   void OnClickOnScreen(const eng::GestureEvent& gesture);
   void OnClickOnScreen_down(const eng::GestureEvent& gesture);
 

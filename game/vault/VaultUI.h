@@ -5,10 +5,12 @@
 #include "engine/core/Vector3.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace eng {
 class GameObject;
 class Image;
+class Tween;
 }  // namespace eng
 enum class EnFlyType : int32_t;
 
@@ -26,5 +28,5 @@ class VaultUI : public eng::Component {
   void ReadFields(const eng::PrefabFields& fields) override;
 
  private:
-  uint64_t _tweener = 0;
+  std::shared_ptr<eng::Tween> _tweener;
 };
