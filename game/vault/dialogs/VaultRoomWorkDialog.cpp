@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"

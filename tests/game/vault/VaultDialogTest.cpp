@@ -11,12 +11,14 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIFonts.h"
 #include "game/GameComponents.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/VaultPowerConfig.h"
 #include "game/data/config/VaultRoomConfig.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/VoManger.h"
+#include "game/framework/I18NLanguage.h"
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QFDialogBasic.h"
 #include "game/framework/QFDialogManger.h"
@@ -66,14 +68,16 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
+QFI18NManger::TextTable ShippedTable(const std::string& language) {
+  const nlohmann::json json =
+      nlohmann::json::parse(ReadFile(BuiltContent() / "bundles" / "gameconfigs" / ("I18N_" + language + ".json")));
+  QFI18NManger::TextTable out;
+  for (const auto& [key, text] : json.at("I18N").items()) out[key] = text.get<std::string>();
+  return out;
+}
+
 const QFI18NManger::TextTable& EnglishTable() {
-  static const QFI18NManger::TextTable table = [] {
-    const nlohmann::json json =
-        nlohmann::json::parse(ReadFile(BuiltContent() / "bundles" / "gameconfigs" / "I18N_EN_US.json"));
-    QFI18NManger::TextTable out;
-    for (const auto& [key, text] : json.at("I18N").items()) out[key] = text.get<std::string>();
-    return out;
-  }();
+  static const QFI18NManger::TextTable table = ShippedTable(GlobalConfig::I18N_EN);
   return table;
 }
 
@@ -288,6 +292,12 @@ std::string VaultDialogTest::English(const std::string& key) {
   const auto it = EnglishTable().find(key);
   EXPECT_NE(it, EnglishTable().end()) << key << " is not a shipped text";
   return it == EnglishTable().end() ? std::string() : it->second;
+}
+
+void VaultDialogTest::UseLanguage(const std::string& language) {
+  QuillframeFacade::I18N().SetTextDic(ShippedTable(language), language);
+  I18NLanguage::Set(language);
+  eng::UIFonts::SetLanguage(language);
 }
 
 bool VaultDialogTest::RequestsPending() { return !GameHttpRequestProxy::GetAllRequestHolderList().empty(); }

@@ -60,6 +60,8 @@ class VaultDialogTest : public ::testing::Test {
   // Clicks as the pointer would; false when the button did not react.
   static bool Click(const QFDialogBasic& dialog, const std::string& path);
   static std::string English(const std::string& key);
+  // Shows the shipped texts and fonts of language ("EN_US", "ZH_CN") from now on.
+  static void UseLanguage(const std::string& language);
 
   static bool RequestsPending();
   // Steps until every request has its reply; false when one failed.
