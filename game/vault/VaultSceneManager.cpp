@@ -14,6 +14,7 @@
 #include "engine/res/Prefab.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/Button.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/VaultPowerConfig.h"
 #include "game/data/config/VaultRules.h"
@@ -106,6 +107,12 @@ void VaultSceneManager::Start() {
   add(GestureType::DragEnd, &VaultSceneManager::On_DragEnd);
   add(GestureType::Release, &VaultSceneManager::OnClickOnScreen);
   add(GestureType::Press, &VaultSceneManager::OnClickOnScreen_down);
+  if (eng::Button* back = mBackBtn.get()) {
+    eng::Handle<VaultSceneManager> self(this);
+    back->onClick.AddListener([self] {
+      if (VaultSceneManager* manager = self.get()) manager->ReturnWellcome();
+    });
+  }
   RequestServerData();
   InvokeRepeating([this] { PowerTimer(); }, 1.0f, 1.0f, eng::TimeBase::Scaled, "PowerTimer");
 }
@@ -409,4 +416,5 @@ void VaultSceneManager::ReadFields(const eng::PrefabFields& fields) {
   if (fields.Has("PowerRoom")) PowerRoom = fields.FindComponent<VaultRoom>("PowerRoom", "VaultRoom");
   if (fields.Has("SafeBoxRoom")) SafeBoxRoom = fields.FindComponent<VaultRoom>("SafeBoxRoom", "VaultRoom");
   StateRoomX = fields.GetFloat("StateRoomX", StateRoomX);
+  if (fields.Has("backBtn")) mBackBtn = fields.FindComponent<eng::Button>("backBtn", "Button");
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace eng {
+class Button;
 class GameObject;
 struct GestureEvent;
 }  // namespace eng
@@ -144,4 +145,5 @@ class VaultSceneManager : public eng::Component {
   int32_t curCanGetPower = 0;
   bool mPaused = false;
   std::vector<int> mGestureIds;
+  eng::Handle<eng::Button> mBackBtn;  // "backBtn": leaves for the welcome scene
 };

@@ -8,6 +8,7 @@
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/QuillframeInitHelper.h"
 #include "game/scenes/flow/SceneServices.h"
+#include "game/scenes/flow/SceneTapPicker.h"
 #include "game/scenes/flow/StoryScenes.h"
 #include "game/scenes/generation/BuildingScenes.h"
 
@@ -46,6 +47,7 @@ constexpr const char* VAULT_SCENE_PREFAB = "Prefab/Vault/VaultScene";
 
 void BuildVault(eng::Scene&) {
   CreateCamera(VAULT_ORTHOGRAPHIC_SIZE);
+  eng::GameObject::Create("SceneTapPicker")->AddComponent<SceneTapPicker>();
   PlaceSceneLayout(VAULT_SCENE_PREFAB);
   PlaceSceneServices();
   PlaceSceneScreenLayer();
