@@ -98,15 +98,15 @@ def repair_dialog():
 
 # --- Room work -------------------------------------------------------------------------------
 def work_dialog():
-    size = (900, 540)
+    size = (900, 590)
     right = 340
     width = 520
-    need_panel = node('NeedPanel', [tl((width,120), (right,-236)),
-                                    {"type":"HorizontalLayoutGroup","spacing":12,"childControlWidth":False,"childControlHeight":False,
-                                     "childAlignment":"MiddleLeft","padding":[8,8,8,8]}])
-    need_time = node('NeedTime', [tl((width,44), (right,-366)), img('Img/UI/RowFrame', sliced=16)], [
+    need_time = node('NeedTime', [tl((width,44), (right,-176)), img('Img/UI/RowFrame', sliced=16)], [
         label('Caption', tl((width-150,44), (12,0)), 'Vault_WorkTime', size=24, align='MiddleLeft', color=DIM, overflow='Overflow'),
         label('Value', rt((220,44), (-12,0), (1,.5), pivot=(1,.5)), size=26, align='MiddleRight', color=TEXT, overflow='Overflow')])
+    need_panel = node('NeedPanel', [tl((width,176), (right,-270)),
+                                    {"type":"HorizontalLayoutGroup","spacing":12,"childControlWidth":False,"childControlHeight":False,
+                                     "childAlignment":"MiddleLeft","padding":[4,4,3,3]}])
     countdown = node('Countdown', [tl((268,44), (36,-346)), img('Img/UI/RowFrame', sliced=16)], [
         label('Caption', tl((150,44), (12,0)), 'Vault_Working', size=22, align='MiddleLeft', color=GOOD, overflow='Overflow'),
         label('Value', rt((110,44), (-10,0), (1,.5), pivot=(1,.5)), size=28, align='MiddleRight', color=ACCENT, overflow='Overflow')])
@@ -117,10 +117,11 @@ def work_dialog():
     return dialog('VaultRoomWorkDialog', size, comp, [
         title_bar(), cancel_btn(),
         picture_frame('Platform', tl((268,232), (36,-100)), None, (240,208)),
-        label('Info', tl((width,84), (right,-96)), size=23, align='UpperLeft', color=TEXT),
-        label('NeedCaption', tl((width,40), (right,-190)), 'Vault_WorkNeeds', size=24, align='MiddleLeft', color=ACCENT),
-        need_panel, need_time, countdown,
-        text_button('MakeBtn', bottom((280,76)), 'ButtonGood')])
+        label('Info', tl((width,72), (right,-94)), size=23, align='UpperLeft', color=TEXT),
+        need_time,
+        label('NeedCaption', tl((width,36), (right,-230)), 'Vault_WorkNeeds', size=24, align='MiddleLeft', color=ACCENT),
+        need_panel, countdown,
+        text_button('MakeBtn', bottom((280,76), 26), 'ButtonGood')])
 
 # --- Storehouse --------------------------------------------------------------------------------
 def storehouse_dialog():
