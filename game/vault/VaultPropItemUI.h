@@ -18,7 +18,8 @@ class VaultPropItemUI : public eng::Component {
   eng::Handle<eng::Text> text_curNum;
   eng::Handle<eng::Text> text_needNum;
 
-  // icon: "power" (or any id holding it) or an item id; cur is red below need.
+  // icon: "power" (or any id holding it) or an item id, which must be made
+  // of letters, digits and '_' to be shown; cur is red below need.
   void SetData(const std::string& icon, int32_t cur, int32_t need);
 
   void ReadFields(const eng::PrefabFields& fields) override;
