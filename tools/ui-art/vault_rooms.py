@@ -31,10 +31,10 @@ def picture_frame(name, rect, sprite=None, inner=(200,160)):
         node('Picture', [rt(inner), img(sprite, preserveAspect=True)])])
 def stat_row(name, pos, width, key, value_name, sprite=None, value_size=28):
     # "Caption ......... [icon] value": the value keeps to the right edge.
-    kids = [label('Caption', tl((width - 150, 44), (0,0)), key, size=24, align='MiddleLeft', color=DIM, overflow='Overflow'),
-            label(value_name, rt((240,44), (0,0), (1,.5), pivot=(1,.5)), size=value_size, align='MiddleRight', color=TEXT, rich=True, overflow='Overflow')]
+    kids = [label('Caption', tl((width - 150, 44), (12,0)), key, size=24, align='MiddleLeft', color=DIM, overflow='Overflow'),
+            label(value_name, rt((110,44), (-12,0), (1,.5), pivot=(1,.5)), size=value_size, align='MiddleRight', color=TEXT, rich=True, overflow='Overflow')]
     if sprite:
-        kids.insert(1, icon('Icon', rt((36,36), (-248,0), (1,.5), pivot=(1,.5)), sprite))
+        kids.insert(1, icon('Icon', rt((34,34), (-128,0), (1,.5), pivot=(1,.5)), sprite))
     return node(name, [tl((width,44), pos), img('Img/UI/RowFrame', sliced=16)], kids)
 def dialog(name, size, comp, children):
     comp = dict({"isHaveCloseBtn":True, "okBtn":"OkBtn", "cancelBtn":"CancelBtn"}, **comp)
@@ -46,8 +46,8 @@ def power_room_dialog():
     right = 292
     width = 428
     can_up = node('CanUp', [tl((width,44), (right,-266))], [
-        label('Caption', tl((width-150,44), (0,0)), 'Vault_LevelUpCost', size=24, align='MiddleLeft', color=ACCENT, overflow='Overflow'),
-        icon('Icon', rt((36,36), (-248,0), (1,.5), pivot=(1,.5)), POWER)])
+        label('Caption', tl((width-150,44), (12,0)), 'Vault_LevelUpCost', size=24, align='MiddleLeft', color=ACCENT, overflow='Overflow'),
+        icon('Icon', rt((34,34), (-128,0), (1,.5), pivot=(1,.5)), POWER)])
     comp = {"type":"VaultPowerRoomDialog","t_title":"TitleBar/Title","t_outHour":"Output/Value","t_capacity":"Capacity/Value",
             "t_need":"Need","t_btn":"OkBtn/Label","g_canUp":"CanUp"}
     return dialog('VaultPowerRoomDialog', size, comp, [
@@ -57,11 +57,11 @@ def power_room_dialog():
         stat_row('Output', (right,-166), width, 'Vault_OutHour', 'Value', POWER),
         stat_row('Capacity', (right,-216), width, 'Vault_Capacity', 'Value', POWER),
         can_up,
-        label('Need', tl((width,44), (right,-266)), size=28, align='MiddleRight', color=TEXT, overflow='Overflow'),
+        label('Need', tl((width-12,44), (right,-266)), size=28, align='MiddleRight', color=TEXT, overflow='Overflow'),
         text_button('OkBtn', bottom((280,76)), 'ButtonAccent')])
 
 def level_up_dialog():
-    size = (700, 420)
+    size = (700, 444)
     def compare(name, y, key, old, new):
         return node(name, [tl((620,56), (40,y)), img('Img/UI/RowFrame', sliced=16)], [
             label('Caption', tl((230,56), (16,0)), key, size=24, align='MiddleLeft', color=DIM, overflow='Overflow'),

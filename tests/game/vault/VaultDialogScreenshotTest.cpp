@@ -79,13 +79,13 @@ TEST_P(VaultDialogScreenshots, EveryRoomDialog) {
   SeedItem("Item1004", 9);
   SeedItem("Item1007", 1);
   SeedOpenRoom(5);
-  OpenVault();
+  ASSERT_NO_FATAL_FAILURE(OpenVault());
   auto* cameraObject = eng::GameObject::Create("Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
   cameraObject->AddComponent<eng::Camera>()->SetBackgroundColor(eng::Color::FromBytes(52, 58, 72));
   UseLanguage(GetParam());
-  EnsureFreeWorker();
+  ASSERT_NO_FATAL_FAILURE(EnsureFreeWorker());
 
   Shot(Pop(D::VaultPowerRoomDialog), "vault-power-room");
   Shot(Pop(D::VaultPowerRoomLevelUpDialog), "vault-power-level-up");

@@ -108,6 +108,7 @@ void BuildVaultRoot() {
     room->RoomID = id;
     room->MovePositions = {{0.0f, 0.0f, 0.0f}};
     eng::GameObject* label = Child(*object, "Countdown");
+    label->SetActive(false);  // shown while a job runs
     auto* countdown = label->AddComponent<Countdown>();
     countdown->text_countdown = label->AddComponent<eng::TextRenderer>();
     countdown->room = room;
@@ -131,6 +132,9 @@ struct VaultDialogTest::Recorder {
   }
 };
 
+VaultDialogTest::VaultDialogTest() = default;
+VaultDialogTest::~VaultDialogTest() = default;
+
 void VaultDialogTest::SetUp() {
   eng::ResetProcess();
   VaultGlobal::ResetForTests();
@@ -152,10 +156,13 @@ void VaultDialogTest::SetUp() {
   eng::Resources::SetRoot(BuiltContent() / "Resources");
   eng::Settings::Set("caFile", mServer->certificate().certFile.string());
   GlobalConfig::SetGameServerUrl(mServer->gameUrl());
-  {
-    zs::test::LogCapture quiet;
-    VaultPowerConfig::instance().Initialize(ReadFile(BuiltContent() / "bundles" / "gameconfigs" / "VaultPowerConfig.json"));
-    VaultRoomConfig::instance().Initialize(ReadFile(BuiltContent() / "bundles" / "gameconfigs" / "VaultRoomConfig.json"));
+  // The server in this process has read the shipped tables already.
+  const fs::path tables = BuiltContent() / "bundles" / "gameconfigs";
+  if (VaultPowerConfig::instance().powerTable.empty()) {
+    VaultPowerConfig::instance().Initialize(ReadFile(tables / "VaultPowerConfig.json"));
+  }
+  if (VaultRoomConfig::instance().roomList.empty()) {
+    VaultRoomConfig::instance().Initialize(ReadFile(tables / "VaultRoomConfig.json"));
   }
   if (!VoManger::instance().appVo) VoManger::instance().appVo = std::make_shared<AppVo>();
   Login();
@@ -223,7 +230,7 @@ void VaultDialogTest::OpenVault() {
     BuildVaultRoot();
   });
   eng::SceneManager::LoadScene("VaultDialogScene");
-  zs::test::StepFrames(1);
+  zs::test::StepFrames(2);  // replaced at the end of the first frame, started in the second
   ASSERT_NE(QFDialogManger::instance(), nullptr);
   ASSERT_NE(VaultSceneManager::instance(), nullptr);
   QuillframeFacade::I18N().SetTextDic(EnglishTable(), GlobalConfig::I18N_EN);

@@ -37,6 +37,8 @@ class VaultDialogTest : public ::testing::Test {
   static constexpr std::int64_t START_TIME = 1'800'000'000;
 
  protected:
+  VaultDialogTest();
+  ~VaultDialogTest() override;
   void SetUp() override;
   void TearDown() override;
 

@@ -70,7 +70,7 @@ class VaultRoomDialogsTest : public VaultDialogTest {
 
 TEST_F(VaultRoomDialogsTest, ThePowerRoomShowsItsLevelsRowAndThePriceOfTheNextLevel) {
   SeedVault(2, 40);
-  OpenVault();
+  ASSERT_NO_FATAL_FAILURE(OpenVault());
   QFDialogBasic* dialog = Pop(D::VaultPowerRoomDialog);
   ASSERT_TRUE(IsShown(dialog)) << mLog->Dump();
   EXPECT_EQ(TextOf(*dialog, "TitleBar/Title"), "Power Room(Lv.2)");
@@ -100,7 +100,7 @@ TEST_F(VaultRoomDialogsTest, ThePowerRoomShowsItsLevelsRowAndThePriceOfTheNextLe
 
 TEST_F(VaultRoomDialogsTest, ALevelUpIsPaidOnTheServerAndConfirmedWithTheLevelReachedAndTheOneAbove) {
   SeedVault(1, 200);
-  OpenVault();
+  ASSERT_NO_FATAL_FAILURE(OpenVault());
   QFDialogBasic* dialog = Pop(D::VaultPowerRoomDialog);
   ASSERT_TRUE(Click(*dialog, "OkBtn"));
   EXPECT_TRUE(RequestsPending());
@@ -127,7 +127,7 @@ TEST_F(VaultRoomDialogsTest, ALevelUpIsPaidOnTheServerAndConfirmedWithTheLevelRe
 // behind and the level reached.
 TEST_F(VaultRoomDialogsTest, TheConfirmationAtTheTopLevelShowsTheLevelLeftAndTheLevelReached) {
   SeedVault(1, 0);
-  OpenVault();
+  ASSERT_NO_FATAL_FAILURE(OpenVault());
   VaultGlobal::PowerLevel = VaultGlobal::PowerLevel_Max;
   QFDialogBasic* confirm = Pop(D::VaultPowerRoomLevelUpDialog);
   ASSERT_TRUE(IsShown(confirm));
@@ -141,8 +141,8 @@ TEST_F(VaultRoomDialogsTest, TheConfirmationAtTheTopLevelShowsTheLevelLeftAndThe
 // red counts already show), no request, and the dialog stays open.
 TEST_F(VaultRoomDialogsTest, LocalRefusalsSayWhyAndSendNothing) {
   SeedVault(1, 149, 14);
-  OpenVault();
-  EnsureFreeWorker();
+  ASSERT_NO_FATAL_FAILURE(OpenVault());
+  ASSERT_NO_FATAL_FAILURE(EnsureFreeWorker());
   struct Case {
     const char* what;
     const char* dialog;
@@ -193,8 +193,8 @@ TEST_F(VaultRoomDialogsTest, LocalRefusalsSayWhyAndSendNothing) {
 TEST_F(VaultRoomDialogsTest, EveryButtonDoesNothingWhileARequestIsUnderWay) {
   SeedVault(1, 500, 100);
   SeedOpenRoom(5);
-  OpenVault();
-  EnsureFreeWorker();
+  ASSERT_NO_FATAL_FAILURE(OpenVault());
+  ASSERT_NO_FATAL_FAILURE(EnsureFreeWorker());
   struct Case {
     const char* dialog;
     int room;
@@ -232,7 +232,7 @@ TEST_F(VaultRoomDialogsTest, EveryButtonDoesNothingWhileARequestIsUnderWay) {
 
 TEST_F(VaultRoomDialogsTest, ARepairOpensTheRoomOnTheServerAndInTheScene) {
   SeedVault(1, 200);
-  OpenVault();
+  ASSERT_NO_FATAL_FAILURE(OpenVault());
   ASSERT_EQ(Room(5).LockState(), VaultRoom::LOCK_CAN_UNLOCK);
   QFDialogBasic* dialog = Pop(D::VaultRepairRoomDialog, 5);
   ASSERT_TRUE(IsShown(dialog));
@@ -269,8 +269,8 @@ TEST_F(VaultRoomDialogsTest, ARepairOpensTheRoomOnTheServerAndInTheScene) {
 TEST_F(VaultRoomDialogsTest, TheMakeButtonStartsAJobOnTheServerWithTheFreeWorker) {
   SeedVault(1, 100);
   SeedOpenRoom(5);
-  OpenVault();
-  EnsureFreeWorker();
+  ASSERT_NO_FATAL_FAILURE(OpenVault());
+  ASSERT_NO_FATAL_FAILURE(EnsureFreeWorker());
   VaultWorkerAI* worker = Scene().GetNoWork();
   ASSERT_EQ(Room(5).LockState(), VaultRoom::LOCK_OPEN);
   QFDialogBasic* dialog = Pop(D::VaultRoomWorkDialog, 5);
@@ -300,8 +300,8 @@ TEST_F(VaultRoomDialogsTest, TheMakeButtonStartsAJobOnTheServerWithTheFreeWorker
 TEST_F(VaultRoomDialogsTest, TheWorkDialogFollowsTheJobsStartAndEnd) {
   SeedVault(1, 100);
   SeedOpenRoom(5);
-  OpenVault();
-  EnsureFreeWorker();
+  ASSERT_NO_FATAL_FAILURE(OpenVault());
+  ASSERT_NO_FATAL_FAILURE(EnsureFreeWorker());
   Countdown& label = *Room(5).countdown;
   QFDialogBasic* dialog = Pop(D::VaultRoomWorkDialog, 5);
   eng::Button* make = ObjectAt(*dialog, "MakeBtn")->GetComponent<eng::Button>();
@@ -341,7 +341,7 @@ TEST_F(VaultRoomDialogsTest, TheStorehouseListsEveryEntryInOrderAndNamesNoPictur
   SeedVault(1, 0);
   SeedItem("Item1003", 2);
   SeedItem("Item1001", 5);
-  OpenVault();
+  ASSERT_NO_FATAL_FAILURE(OpenVault());
   VaultPropManager::instance().AddProp("../Item1001", 1);
   QFDialogBasic* dialog = Pop(D::VaultStorehouseDialog);
   ASSERT_TRUE(IsShown(dialog));
@@ -365,7 +365,7 @@ TEST_F(VaultRoomDialogsTest, TheStorehouseListsEveryEntryInOrderAndNamesNoPictur
 
 TEST_F(VaultRoomDialogsTest, TheBoxTurnsHeartsIntoCoinsOnTheServer) {
   SeedVault(1, 0, 20, 0);
-  OpenVault();
+  ASSERT_NO_FATAL_FAILURE(OpenVault());
   QFDialogBasic* dialog = Pop(D::VaultOpenBoxDialog);
   ASSERT_TRUE(IsShown(dialog));
   EXPECT_EQ(TextOf(*dialog, "BoxName"), "Lv.1");
