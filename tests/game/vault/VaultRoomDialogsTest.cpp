@@ -13,6 +13,7 @@
 #include "game/data/records/VoManger.h"
 #include "game/framework/QFDialogBasic.h"
 #include "game/framework/QFDialogManger.h"
+#include "game/framework/QFTimeScale.h"
 #include "game/vault/Countdown.h"
 #include "game/vault/VaultData.h"
 #include "game/vault/VaultGlobal.h"
@@ -114,6 +115,7 @@ TEST_F(VaultRoomDialogsTest, ALevelUpIsPaidOnTheServerAndConfirmedWithTheLevelRe
 
   QFDialogBasic* confirm = Shown(D::VaultPowerRoomLevelUpDialog);
   ASSERT_NE(confirm, nullptr) << mLog->Dump();
+  EXPECT_EQ(QFTimeScale::instance().GetPauseLockNum(), 0) << "the confirmation leaves game time running";
   EXPECT_EQ(TextOf(*confirm, "Output/Old"), "90");
   EXPECT_EQ(TextOf(*confirm, "Capacity/Old"), "320");
   EXPECT_EQ(TextOf(*confirm, "Output/Next"), "130");
