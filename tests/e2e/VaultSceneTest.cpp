@@ -240,6 +240,11 @@ TEST_F(VaultSceneTest, RunningAndFinishedJobsComeBackFromTheServerAndEachRoomSta
   Room(vm, 5)->OnTouchRoomWork(tap);
   EXPECT_EQ(DialogRequests("VaultRoomWorkDialog"), 1);
   EXPECT_FALSE(vm->IsSwiping);
+  // A drag never ends in a tap here: the next touch starts with nothing to swallow.
+  vm->IsSwiping = true;
+  vm->OnClickOnScreen_down(tap);
+  Room(vm, 5)->OnTouchRoomWork(tap);
+  EXPECT_EQ(DialogRequests("VaultRoomWorkDialog"), 2);
 
   // Collecting the product: 1029 fills the storehouse with the room's yield.
   const int32_t before = VaultPropManager::instance().GetPropNum("Item1004");
@@ -270,9 +275,10 @@ TEST_F(VaultSceneTest, AWorkerSentToAnotherFloorWalksThroughTheStairwellAndStart
   // 3.995 units at 0.05 a frame: 80 frames to the stairwell, never past it.
   float lastX = At(player).x;
   int frames = 0;
-  while (player->floor == power->Floor && frames < 200) {
+  while (frames < 200) {
     StepFrames(1, STEP);
     ++frames;
+    if (player->floor != power->Floor) break;
     EXPECT_LE(At(player).x, vm->StateRoomX + 1e-4f);
     EXPECT_GE(At(player).x, lastX);
     lastX = At(player).x;

@@ -232,7 +232,7 @@ def worker_prefab(source, name, controller_path, collider):
 
 def main():
     shelter = {"top": 15.5, "bottom": -8.5, "ground": GROUNDS[0], "floors": GROUNDS, "stair": STAIR_X,
-               "dig_left": -15.5, "dig_right": 19.5, "line_end": ENTER_X - 2}
+               "dig_left": -15.5, "dig_right": 19.5, "dig_rights": [19.5, 19.5, 3.5], "line_end": ENTER_X - 2}
     vault_pictures.write_pictures(RES, shelter)
     dump("Prefab/Vault/VaultScene.prefab", scene())
     hammer, bend, carry = npc_clips()

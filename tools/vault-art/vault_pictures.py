@@ -234,10 +234,11 @@ def write_shelter(res, s):
         b.append('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s"/>' % (X(x), Y(y), r * 1.6, r,
                                                                           rnd.choice(["#262b36", "#3b4150", "#2d323e"])))
     # dug-out band of every floor, with its slab
-    for g in s["floors"][1:]:
-        b.append(rect(X(s["dig_left"]), Y(g + 4.4), (s["dig_right"] - s["dig_left"]) * PPU, 4.4 * PPU, "#262b36", False))
-        b.append(rect(X(s["dig_left"]), Y(g), (s["dig_right"] - s["dig_left"]) * PPU, 0.35 * PPU, "#4a4f5a", False))
-        b.append(rect(X(s["dig_left"]), Y(g), (s["dig_right"] - s["dig_left"]) * PPU, 4, "#6b717d", False))
+    for g, right in zip(s["floors"][1:], s["dig_rights"]):
+        width = (right - s["dig_left"]) * PPU
+        b.append(rect(X(s["dig_left"]), Y(g + 4.4), width, 4.4 * PPU, "#262b36", False))
+        b.append(rect(X(s["dig_left"]), Y(g), width, 0.35 * PPU, "#4a4f5a", False))
+        b.append(rect(X(s["dig_left"]), Y(g), width, 4, "#6b717d", False))
     # stairwell shaft with stairs and landings
     sx0, sx1 = s["stair"] - 1.2, s["stair"] + 1.2
     low = s["floors"][-1]
