@@ -10,6 +10,7 @@
 #include "game/vault/VaultSceneManager.h"
 #include "game/vault/VaultUI.h"
 #include "game/vault/VaultWorkerAI.h"
+#include "game/vault/dialogs/VaultDialogComponents.h"
 
 void RegisterVaultComponents() {
   eng::ComponentRegistry::Register<VaultData>("VaultData");
@@ -21,4 +22,5 @@ void RegisterVaultComponents() {
   eng::ComponentRegistry::Register<VaultUI>("VaultUI");
   eng::ComponentRegistry::Register<VaultPropItemUI>("VaultPropItemUI");
   eng::ComponentRegistry::Register<VaultNpcNeedDialog>("VaultNpcNeedDialog");
+  RegisterVaultDialogComponents();
 }
