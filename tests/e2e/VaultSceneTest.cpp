@@ -19,6 +19,7 @@
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/VoManger.h"
+#include "game/framework/QFDialogManger.h"
 #include "game/framework/QFTimeScale.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/framework/QuillframeInitHelper.h"
@@ -41,6 +42,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,11 +130,19 @@ class VaultSceneTest : public ServerNetTest {
     return label && label->text_countdown ? label->text_countdown->text() : std::string("<none>");
   }
   static bool CountdownShown(VaultRoom* room) { return room->countdown && room->countdown->gameObject().activeSelf(); }
-  int DialogRequests(const std::string& name) const {
-    int n = 0;
-    for (const auto& line : mLog->lines()) n += line.text == "GetOrCreateDialogByPrefabName : Prefab/Dialog/" + name;
-    return n;
+  // Taps that opened the named dialog so far; an open one is closed so that
+  // the next tap can open it again (a cached dialog is not made twice).
+  int DialogRequests(const std::string& name) {
+    QFDialogManger* dialogs = QFDialogManger::instance();
+    for (const auto& shown : dialogs->GetShowDialogStack()) {
+      if (!shown || shown->gameObject().name() != name || !shown->gameObject().activeInHierarchy()) continue;
+      ++mOpened[name];
+      dialogs->CloseDialog(shown.get());
+      break;
+    }
+    return mOpened[name];
   }
+  std::map<std::string, int> mOpened;
 
   void Shoot(const std::string& what) {
     const fs::path folder = fs::path(ZS_BINARY_DIR) / "screenshots";
