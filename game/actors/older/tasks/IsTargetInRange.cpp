@@ -42,7 +42,8 @@ bool IsTargetInRange::IsSameFloor(eng::Vector2 targetPoint) const {
   const eng::RaycastHit2D other = eng::Physics2D::Raycast(targetPoint, {0.0f, -1.0f}, FLOOR_RAY_LENGTH, mask);
   if (self.collider() == nullptr || other.collider() == nullptr) return false;
   const float dy = std::fabs(self.point.y - other.point.y);
-  if (dy <= SAME_FLOOR_MAX_DY) return true;
+  // Hit points carry the physics' rounding: a step of exactly 1.5 still counts.
+  if (dy <= SAME_FLOOR_MAX_DY + FLOOR_DY_TOLERANCE) return true;
   eng::Log::Info("Self: " + std::to_string(self.point.y) + " Target: " + std::to_string(other.point.y) +
                  " Abs: " + std::to_string(dy));
   return false;

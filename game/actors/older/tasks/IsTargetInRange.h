@@ -17,6 +17,7 @@ class IsTargetInRange : public eng::bt::Conditional {
  public:
   static constexpr float FLOOR_RAY_LENGTH = 10.0f;
   static constexpr float SAME_FLOOR_MAX_DY = 1.5f;
+  static constexpr float FLOOR_DY_TOLERANCE = 1e-3f;
 
   BDConfig::AIM_TYPE aimType = BDConfig::AIM_TYPE::TARGET;
   eng::bt::Shared<eng::Handle<eng::GameObject>> target;
