@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
 #include "engine/input/GestureEvent.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
 #include "engine/res/Resources.h"
@@ -25,6 +27,7 @@
 #include "game/framework/QFNotification.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/scenes/objects/SceneActiveCreateStuffBasic.h"
+#include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/older/OldChainScene.h"
 #include "tests/game/actors/player/PlayerTestFixture.h"
 
@@ -243,6 +246,55 @@ TEST_F(OldChainTest, TheSceneShowsThePlayerAndTheZombiesOnTheStreet) {
   std::filesystem::remove(file);
   ASSERT_TRUE(device()->SaveScreenshot(file)) << mLog->Dump();
   EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+}  // namespace
+
+namespace {
+
+using OlderTasksTest = OldChainTest;
+
+TEST_F(OlderTasksTest, ATargetCountsAsOnTheSameFloorUpToOneAndAHalfHigher) {
+  for (const auto& [height, expected] : {std::pair{1.5f, eng::bt::TaskStatus::Success},
+                                         std::pair{1.6f, eng::bt::TaskStatus::Failure}}) {
+    SCOPED_TRACE(height);
+    GameObject* low = GameObject::Create("Low");
+    low->SetLayer(GameLayers::STATIC_PHYSIC_BLOCK);
+    low->transform().SetPosition({0.0f, -0.5f, 0.0f});
+    low->AddComponent<eng::BoxCollider2D>()->SetSize({2.0f, 1.0f});
+    GameObject* high = GameObject::Create("High");
+    high->SetLayer(GameLayers::STATIC_PHYSIC_BLOCK);
+    high->transform().SetPosition({2.0f, height - 0.5f, 0.0f});
+    high->AddComponent<eng::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+    GameObject* actor = GameObject::Create("Actor");
+    actor->transform().SetPosition({0.0f, 0.05f, 0.0f});
+    const std::string point = "[2, " + std::to_string(height + 0.2f) + "]";
+    auto* tree = AddTree(R"({"variables": [
+        {"name": "vo", "type": "ActorAttributeData", "value": {"attackRange": 5}},
+        {"name": "p", "type": "Vector2", "value": )" + point + R"(}],
+      "root": {"task": "older.IsTargetInRange", "fields": {"aimType": 1, "targetPosV2": {"var": "p"},
+        "vo": {"var": "vo"}, "rangeType": 0, "isBothDirection": true, "isCheckSameFloor": true}}})",
+                         actor);
+    Frames(2);
+    EXPECT_EQ(tree->status(), expected) << mLog->Dump();
+    for (GameObject* o : {low, high, actor}) eng::Destroy(o);
+    Frames(1);
+  }
+}
+
+TEST_F(OlderTasksTest, TheAimWaitsOutTheCoolDownFromWakeAndFromEachSuccess) {
+  auto* tree = AddTree(R"({"variables": [
+      {"name": "vo", "type": "ActorAttributeData", "value": {"attackCoolDown": 1}}],
+    "root": {"task": "older.AimAttackUntilCoolDown", "fields": {"vo": {"var": "vo"}}}})");
+  tree->SetRestartWhenComplete(true);
+  // 0.02 s frames: the first Success comes after just over 1 s, the next one
+  // just over 1 s after that.
+  ASSERT_TRUE(StepUntil([&] { return tree->completedRuns() == 1; }, 80));
+  const float first = eng::Time::time();
+  ASSERT_TRUE(StepUntil([&] { return tree->completedRuns() == 2; }, 80));
+  const float gap = eng::Time::time() - first;
+  EXPECT_GT(gap, 1.0f);
+  EXPECT_LT(gap, 1.1f);
 }
 
 }  // namespace
