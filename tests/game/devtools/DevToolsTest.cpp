@@ -20,6 +20,8 @@
 #include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoManger.h"
 #include "game/devtools/DevToolsSetting.h"
+#include "engine/ui/UIFonts.h"
+#include "game/framework/I18NLanguage.h"
 #include "game/framework/QFI18NManger.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/scenes/flow/GameLayers.h"
@@ -37,15 +39,12 @@ namespace {
 
 const std::filesystem::path BUILT = std::filesystem::path(ZS_BINARY_DIR) / "content";
 
-const QFI18NManger::TextTable& EnglishTable() {
-  static const QFI18NManger::TextTable table = [] {
-    std::ifstream in(BUILT / "bundles" / "gameconfigs" / "I18N_EN_US.json");
-    const nlohmann::json json = nlohmann::json::parse(in);
-    QFI18NManger::TextTable out;
-    for (const auto& [key, text] : json.at("I18N").items()) out[key] = text.get<std::string>();
-    return out;
-  }();
-  return table;
+QFI18NManger::TextTable ShippedTable(const std::string& language) {
+  std::ifstream in(BUILT / "bundles" / "gameconfigs" / ("I18N_" + language + ".json"));
+  const nlohmann::json json = nlohmann::json::parse(in);
+  QFI18NManger::TextTable out;
+  for (const auto& [key, text] : json.at("I18N").items()) out[key] = text.get<std::string>();
+  return out;
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ void DevToolsTest::Start(bool developerTools) {
   const std::optional<std::string> error =
       MetaConfigLoader::LoadTables(MetaConfigLoader::FromFolder(std::filesystem::path(ZS_SOURCE_CONTENT_DIR) / "bundles" / "gameconfigs"));
   ASSERT_FALSE(error) << *error;
-  QuillframeFacade::I18N().SetTextDic(EnglishTable(), GlobalConfig::I18N_EN);
+  UseLanguage(GlobalConfig::I18N_EN);
 
   GlobalConfig::SetPlayerId("dev-player");
   VoManger& vo = VoManger::instance();
@@ -87,6 +86,12 @@ void DevToolsTest::Start(bool developerTools) {
   vo.playerVo = std::make_shared<PlayerVo>();
   vo.mapVo = std::make_shared<MapVo>();
   vo.mapVo->currentEnterBuildVo = std::make_shared<BuildingVo>();
+}
+
+void DevToolsTest::UseLanguage(const std::string& language) {
+  QuillframeFacade::I18N().SetTextDic(ShippedTable(language), language);
+  I18NLanguage::Set(language);
+  eng::UIFonts::SetLanguage(language);
 }
 
 void DevToolsTest::TearDown() {

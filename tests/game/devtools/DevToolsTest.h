@@ -24,6 +24,8 @@ class DevToolsTest : public ::testing::Test {
   // Call first in each test.
   void Start(bool developerTools);
 
+  // The shipped texts and fonts of "EN_US" or "ZH_CN".
+  static void UseLanguage(const std::string& language);
   static void Frame(int count = 1);
   // Steps frames until done() or the frame budget is spent; done() at the end.
   static bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
