@@ -3,6 +3,7 @@
 #include "tests/game/devtools/DevToolsTest.h"
 
 #include "engine/render/RenderDevice.h"
+#include "game/devtools/DevGenerateScene.h"
 #include "game/devtools/DevScenes.h"
 #include "tests/support/HeadlessFrame.h"
 
@@ -14,16 +15,22 @@ namespace {
 class DevScreenshotTest : public DevToolsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DevScreenshotTest, TheDeveloperScenesShowReadableButtons) {
+  Start(true);
   std::string error;
   const auto frame = zs::test::HeadlessFrame::Create(1280, 720, &error);
   ASSERT_NE(frame, nullptr) << error;
-  Start(true);
   UseLanguage(GetParam());
   const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
   std::filesystem::create_directories(folder);
   for (const char* scene : {DevScenes::SCENE_DEV_TOOLS, DevScenes::SCENE_DEMO, DevScenes::SCENE_LOADING_A}) {
     SCOPED_TRACE(scene);
     Load(scene, 20);
+    // The building test shows its building once generated.
+    for (DevGenerateScene* tester : FindAll<DevGenerateScene>()) {
+      tester->Generate();
+      ASSERT_TRUE(StepUntil([tester] { return !tester->isGenerating(); }));
+      Frame(20);
+    }
     const auto file = folder / ("dev-" + std::string(scene) + "-" + GetParam() + ".png");
     std::filesystem::remove(file);
     ASSERT_TRUE(frame->device().SaveScreenshot(file)) << mLog->Dump();
