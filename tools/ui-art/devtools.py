@@ -136,6 +136,8 @@ demo = {"name":"DemoScene","children":[
     {"name":"SceneRoot","children":[
         {"name":"BuildingStart","position":[-13.61,0,0]}, {"name":"BuildingEnd"}, {"name":"ActorRoot"},
         {"name":"PlayerStart","position":[-3,0.3,0]},
+        # the street floor the player stands on before a building exists
+        {"name":"Ground","layer":"PhysicStaicBlock","position":[90,-0.2,0],"components":[{"type":"BoxCollider2D","size":[300,1.0]}]},
         {"name":"ZombiePoints","children":[{"name":"P%d" % i,"position":[x,y,0]} for i, (x, y) in enumerate(POINTS)]}]},
     node('DevGenerateScene', [{"type":"DevGenerateScene","buildingID":"Demo","sceneRootTrans":"SceneRoot"}]),
     node('SceneInitLogic', [{"type":"SceneInitLogic","sceneRootTrans":"SceneRoot","playerStartPos":"SceneRoot/PlayerStart",

@@ -5,6 +5,7 @@
 #include "engine/render/RenderDevice.h"
 #include "game/devtools/DevGenerateScene.h"
 #include "game/devtools/DevScenes.h"
+#include "game/scenes/objects/SceneBlackCover.h"
 #include "tests/support/HeadlessFrame.h"
 
 #include <filesystem>
@@ -29,6 +30,8 @@ TEST_P(DevScreenshotTest, TheDeveloperScenesShowReadableButtons) {
     for (DevGenerateScene* tester : FindAll<DevGenerateScene>()) {
       tester->Generate();
       ASSERT_TRUE(StepUntil([tester] { return !tester->isGenerating(); }));
+      // As after a visit: every room seen, its cover gone.
+      for (SceneBlackCover* cover : FindAll<SceneBlackCover>()) cover->RemoveBlackCover();
       Frame(20);
     }
     const auto file = folder / ("dev-" + std::string(scene) + "-" + GetParam() + ".png");

@@ -13,6 +13,7 @@
 #include "game/ZombieSceneServices.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaConfigLoader.h"
+#include "game/data/config/MetaSceneGenerate.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/BuildingVo.h"
 #include "game/data/records/GameVo.h"
@@ -86,6 +87,7 @@ void DevToolsTest::Start(bool developerTools) {
   vo.playerVo = std::make_shared<PlayerVo>();
   vo.mapVo = std::make_shared<MapVo>();
   vo.mapVo->currentEnterBuildVo = std::make_shared<BuildingVo>();
+  vo.mapVo->currentEnterBuildVo->metaBuildingType = MetaSceneGenerate::instance().buildingList.front().ID;
 }
 
 void DevToolsTest::UseLanguage(const std::string& language) {
