@@ -36,8 +36,10 @@ def panel_bg():
     return node('Bg', [fill(), img('Img/UI/Panel', sliced=24)])
 
 # The welcome screen's way into the developer scenes, top-left, over the welcome canvas.
-entry = canvas('DevEntry', 5, [
-    scene_btn('DevEntryBtn', 'Dev_Entry', 'DevTools', tl((180,52), (16,-16)))])
+# Its label is plain text: the welcome screen shows before the text tables arrive.
+entry_btn = scene_btn('DevEntryBtn', None, 'DevTools', tl((120,52), (16,-16)))
+entry_btn['children'][0]['components'][1]['text'] = 'DEV'
+entry = canvas('DevEntry', 5, [entry_btn])
 write('Dev/DevEntry', entry)
 
 OPENERS = [
