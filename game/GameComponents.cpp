@@ -10,6 +10,7 @@
 #include "game/scenes/generation/SceneGenComponents.h"
 #include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
+#include "game/scenes/older/OldChainScene.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/ui/dialogs/NewGameComponents.h"
 #include "game/ui/dialogs/ShopComponents.h"
@@ -35,5 +36,6 @@ void RegisterGameComponents() {
   RegisterWorldMapComponents();
   RegisterTalkDialogComponents();
   RegisterVaultComponents();
+  RegisterOldChainComponents();
   RegisterDevtoolsComponents();
 }

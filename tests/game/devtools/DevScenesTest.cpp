@@ -29,6 +29,7 @@
 #include "game/framework/QFDialogBasic.h"
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QFToggleGroup.h"
+#include "game/scenes/older/OldChainScene.h"
 #include "game/worldmap/MapScene.h"
 
 #include <string>
@@ -40,7 +41,7 @@ const std::vector<std::string> ALL_SCENES = {
     GlobalConfig::SCENE_WELCOME, GlobalConfig::SCENE_CG,      GlobalConfig::SCENE_LOADING,
     GlobalConfig::SCENE_TUTORIAL, GlobalConfig::SCENE_MAIN,   GlobalConfig::SCENE_STREET,
     GlobalConfig::SCENE_AIRPORT,  GlobalConfig::SCENE_FINISH, GlobalConfig::SCENE_VAULT,
-    MapScene::NAME,               DevScenes::SCENE_DEV_TOOLS, DevScenes::SCENE_DEMO,
+    MapScene::NAME,               OLD_CHAIN_SCENE,            DevScenes::SCENE_DEV_TOOLS, DevScenes::SCENE_DEMO,
     DevScenes::SCENE_LOADING_A,   DevScenes::SCENE_LOADING_B};
 
 class DevScenesTest : public DevToolsTest {
