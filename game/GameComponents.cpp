@@ -2,6 +2,7 @@
 
 #include "engine/runner/EngineComponents.h"
 #include "game/actors/ActorTypes.h"
+#include "game/devtools/DevtoolsComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/net/NetComponents.h"
 #include "game/scenes/flow/FlowComponents.h"
@@ -36,4 +37,5 @@ void RegisterGameComponents() {
   RegisterTalkDialogComponents();
   RegisterVaultComponents();
   RegisterOldChainComponents();
+  RegisterDevtoolsComponents();
 }
