@@ -8,6 +8,7 @@
 #include "game/actors/ActorTypes.h"
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QuillframeFacade.h"
+#include "game/scenes/flow/FlowComponents.h"
 #include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/generation/SceneGenComponents.h"
 #include "game/scenes/objects/SceneDialogs.h"
@@ -39,6 +40,7 @@ class SceneObjectTest : public SceneStuffTest {
     RegisterSceneGenComponents();
     RegisterSceneObjectComponents();
     RegisterActorTypes();  // the tap forwarders of chests
+    RegisterFlowComponents();  // the tutorial rooms' talk areas
     GameLayers::Register();
     SceneFxSound::SetPlayer([this](SoundManger::FX fx) { effects.push_back(fx); });
     SceneFxSound::SetMusicPlayer([this](SoundManger::BG bg) { music.push_back(bg); });
