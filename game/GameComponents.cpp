@@ -2,6 +2,7 @@
 
 #include "engine/runner/EngineComponents.h"
 #include "game/actors/ActorTypes.h"
+#include "game/devtools/DevtoolsComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/net/NetComponents.h"
 #include "game/scenes/flow/FlowComponents.h"
@@ -9,6 +10,7 @@
 #include "game/scenes/generation/SceneGenComponents.h"
 #include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
+#include "game/scenes/older/OldChainScene.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/ui/dialogs/NewGameComponents.h"
 #include "game/ui/dialogs/ShopComponents.h"
@@ -34,4 +36,6 @@ void RegisterGameComponents() {
   RegisterWorldMapComponents();
   RegisterTalkDialogComponents();
   RegisterVaultComponents();
+  RegisterOldChainComponents();
+  RegisterDevtoolsComponents();
 }
