@@ -12,7 +12,7 @@ void InstallGameActorServices() {
   ActorSoundFx::SetPlayer([](std::string_view fxName) {
     SoundManger* sound = SoundManger::instance();
     if (sound == nullptr) return;
-    if (auto fx = SoundManger::FxByName(fxName)) sound->PlayFX(*fx);
+    sound->PlayFXByName(fxName);
   });
   // Zombies hunt the player of the scene.
   ZombieSceneHooks::player = [] { return PlayerObjectHolder::self(); };

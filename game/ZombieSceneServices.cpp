@@ -12,6 +12,6 @@ void InstallZombieSceneServices() {
   ZombieSceneHooks::playFx = [](const std::string& name) {
     SoundManger* sound = SoundManger::instance();
     if (sound == nullptr) return;
-    if (auto fx = SoundManger::FxByName(name)) sound->PlayFX(*fx);
+    sound->PlayFXByName(name);
   };
 }

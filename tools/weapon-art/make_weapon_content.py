@@ -365,7 +365,7 @@ def blast(name, size, smoke, fx):
 def write_blasts():
     blast("GrenadeExplosion", 1.0, 10, "Grenade")
     blast("GrenadeExplosionSmoky", 0.9, 16, "Grenade")
-    blast("RocketExplosion", 1.6, 18, "ShootingRPG")
+    blast("RocketExplosion", 1.6, 18, "Grenade")
 
 
 # ---- break-up pieces of the trap and the barricade ---------------------------

@@ -24,9 +24,7 @@ void PlayEffect(std::string_view name) {
     EffectPlayer()(name);
     return;
   }
-  SoundManger* sound = SoundManger::instance();
-  const auto fx = SoundManger::FxByName(name);
-  if (sound && fx) sound->PlayFX(*fx);
+  if (SoundManger* sound = SoundManger::instance()) sound->PlayFXByName(name);
 }
 
 }  // namespace

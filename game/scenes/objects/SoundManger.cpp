@@ -184,6 +184,15 @@ void SoundManger::OnSoundSettingChange() {
   if (player && player->clip()) StopMusic();
 }
 
+void SoundManger::PlayFXByName(std::string_view name) {
+  if (name.empty()) return;
+  if (const auto fx = FxByName(name)) {
+    PlayFX(*fx);
+    return;
+  }
+  eng::Log::Warning(fmt::format("[SOUND] no effect is named \"{}\"", name));
+}
+
 void SoundManger::PlayFX(FX fx) {
   if (fx == FX::NONE || !IsFxOn()) return;
   const std::string path = ClipPathOf(fx);
@@ -193,6 +202,7 @@ void SoundManger::PlayFX(FX fx) {
   eng::GameObject* object = GeneralUtils::QFCloneFromPool(SoundFXPlayer);
   if (!object) return;
   if (auto* proxy = object->GetComponent<SoundFxPlayProxy>()) {
+    eng::Log::Info(fmt::format("[SOUND] fx {}", NameOf(fx)));
     proxy->PlayFx(clip);
   } else {
     eng::Log::Error("SoundManger: the effect player template has no SoundFxPlayProxy");

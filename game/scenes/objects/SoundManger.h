@@ -91,6 +91,9 @@ class SoundManger final : public eng::Component {
 
   // Fire and forget; nothing for NONE, with effects off, or without a clip.
   void PlayFX(FX fx);
+  // The effect of a member name given by data or by a caller below the sound
+  // manager; an unknown name is warned about and plays nothing, "" plays nothing.
+  void PlayFXByName(std::string_view name);
   // Remembers bg as the music asked for last, then applies it.
   void SwitchBgMusic(BG bg);
   // Plays the music asked for last (see the .cpp for the fade rules).

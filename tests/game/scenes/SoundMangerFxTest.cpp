@@ -10,6 +10,7 @@
 #include "game/scenes/objects/SoundFxPlayProxy.h"
 #include "game/scenes/objects/SoundVolumes.h"
 #include "tests/game/scenes/SoundTestFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,30 @@ TEST_F(SoundTest, VolumesComeFromTheSettingsUntilThePlayerSetsThem) {
 
   eng::Preferences::instance().SetString(SoundVolumes::KEY_MUSIC_VOLUME, "loud");
   EXPECT_FLOAT_EQ(SoundVolumes::GetMusicVolume(), 0.8f) << "an unreadable kept value falls back to the setting";
+}
+
+TEST_F(SoundTest, EffectsGoToTheEffectsVolumeAndAVolumeChangeHoldsForTheNextEffect) {
+  manager->SwitchBgMusic(SoundManger::BG::BigMap);
+  SoundVolumes::SetMusicVolume(0.0f);
+  ASSERT_FALSE(record->calls.empty());
+  EXPECT_EQ(record->calls.back(), "music 0 volume 0.00") << "the music is silenced while it plays";
+  record->calls.clear();
+  manager->PlayFX(FX::GUI_Click);
+  SoundVolumes::SetFxVolume(0.4f);
+  manager->PlayFX(FX::Weapon_SanDan);
+  EXPECT_EQ(record->calls, (Calls{"effect Sound/Fx/GUI_Click 1.00", "effect Sound/Fx/Weapon_SanDan 0.40"}))
+      << "effects are not under the music's volume, and the new volume holds at once";
+  EXPECT_EQ(record->musicVolume[0], 0.0f);
+}
+
+TEST_F(SoundTest, AnEffectNamedByDataPlaysAndAnUnknownNameIsWarnedAbout) {
+  LogCapture log;
+  manager->PlayFXByName("Weapon_SanDan");
+  manager->PlayFXByName("");
+  manager->PlayFXByName("Weapon_Sandan");
+  EXPECT_EQ(record->calls, Calls{"effect Sound/Fx/Weapon_SanDan 1.00"});
+  EXPECT_EQ(log.Count(eng::LogType::Warning), 1) << log.Dump();
+  EXPECT_TRUE(log.Contains(eng::LogType::Warning, "Weapon_Sandan")) << log.Dump();
 }
 
 }  // namespace
