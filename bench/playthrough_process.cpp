@@ -44,12 +44,12 @@ fs::path MakeFolder(const char* name) {
   return pattern;
 }
 
-// A child with its standard output on a pipe (read here) and its errors in a file.
+// A child with its standard output on a pipe (read here), its errors there too or in a file.
 struct Child {
   pid_t pid = 0;
   int out = -1;
 
-  bool Start(const std::vector<std::string>& args, const fs::path& errFile) {
+  bool Start(const std::vector<std::string>& args, const fs::path& errFile, bool errorsToPipe = true) {
     std::vector<std::string> copy = args;
     std::vector<char*> argv;
     for (auto& a : copy) argv.push_back(a.data());
@@ -59,7 +59,12 @@ struct Child {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // The game logs to its error output; the server its listening line to the standard one.
+    if (errorsToPipe) {
+      posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
@@ -112,7 +117,7 @@ struct Server {
     fs::create_directories(data);
     if (!child.Start({(BuildDir() / "game-server").string(), "--port", "0", "--data-dir", data.string(), "--content",
                       (BuildDir() / "content").string()},
-                     data / "stderr.txt")) {
+                     data / "stderr.txt", false)) {
       return false;
     }
     std::string seen;

@@ -30,7 +30,7 @@ class Playthrough {
   static constexpr const char* ACCOUNT_NAME = "Walker";
 
   struct Options {
-    int frames = 1500;
+    int frames = 400;
     double fixedDt = 0.05;  // game seconds per frame: few frames per step of the story
     uint32_t seed = 27;
     std::map<std::string, std::string> env;  // "" unsets a variable

@@ -27,7 +27,7 @@ Played PlayOnce(const std::string& folder) {
   Playthrough::Run welcome;
   result.failed = e2e::SignInWithSavedRun(play, "returning-run.json", welcome);
   if (result.failed) return result;
-  const Playthrough::Run map = play.Play("02-map", "continue-to-map.txt", Playthrough::Frames(700));
+  const Playthrough::Run map = play.Play("02-map", "continue-to-map.txt", Playthrough::Frames(500));
   if (::testing::AssertionResult clean = e2e::CleanMilestone(map); !clean) {
     result.failed = clean.message();
     return result;
