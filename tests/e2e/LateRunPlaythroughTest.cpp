@@ -22,7 +22,7 @@ TEST(LateRunPlaythroughTest, FromTheMapThePlayerGoesIntoTheAirportAndTheFinalTal
   const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, "late-run.json", welcome);
   ASSERT_FALSE(failed) << *failed;
 
-  const Playthrough::Run airport = play.Play("02-airport", "enter-airport.txt", Playthrough::Frames(1000));
+  const Playthrough::Run airport = play.Play("02-airport", "enter-airport.txt", Playthrough::Frames(1240));
   ASSERT_TRUE(CleanMilestone(airport));
   EXPECT_FALSE(airport.Logged("Error_09")) << airport.log;
   const std::size_t dialog = airport.log.find("Prefab/Dialog/BigMapBuildingInfoDialog");

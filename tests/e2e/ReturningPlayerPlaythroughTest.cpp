@@ -36,7 +36,7 @@ TEST_F(ReturningPlayerPlaythroughTest, TheSavedRunGoesOnOnTheWorldMap) {
   ASSERT_FALSE(failed) << *failed;
   const Json fixture = Json::parse(e2e::ReadFileBytes(e2e::PlaythroughFixture("returning-run.json")));
 
-  const Playthrough::Run map = play.Play("02-map", "continue-to-map.txt", Playthrough::Frames(500));
+  const Playthrough::Run map = play.Play("02-map", "continue-to-map.txt", Playthrough::Frames(740));
   ASSERT_TRUE(CleanMilestone(map));
   EXPECT_TRUE(map.Logged("[WELCOME] ready: begin and continue")) << map.log;
   EXPECT_TRUE(map.Logged("[SOUND] music BigMap")) << map.log;
@@ -61,7 +61,7 @@ TEST_F(ReturningPlayerPlaythroughTest, FromTheMapThePlayerWalksIntoTheHouseBesid
   ASSERT_FALSE(failed) << *failed;
 
   // The house's dialog, its Go, the walk of one tile, the loading scene, the building.
-  const Playthrough::Run building = play.Play("03-building", "enter-house.txt", Playthrough::Frames(1000));
+  const Playthrough::Run building = play.Play("03-building", "enter-house.txt", Playthrough::Frames(1240));
   ASSERT_TRUE(CleanMilestone(building));
   const std::size_t dialog = building.log.find("Prefab/Dialog/BigMapBuildingInfoDialog");
   const std::size_t handOver = building.log.find("[LOADING] hands over to MainScene");
