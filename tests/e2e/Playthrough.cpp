@@ -244,7 +244,11 @@ std::optional<std::string> SignInWithSavedRun(Playthrough& play, const std::stri
   const std::optional<std::string> uuid = play.QueryServer("SELECT uuid FROM accounts");
   if (!uuid || uuid->empty()) return "the server holds no account:\n" + play.server().ErrorOutput();
   play.StopServer();
-  if (auto failed = play.ExecServer("UPDATE accounts SET runs_begun = 1")) return "the store: " + *failed;
+  // The saved run began on the server as every run does (1008), before this process.
+  if (auto failed = play.ExecServer("UPDATE accounts SET runs_begun = 1; "
+                                    "INSERT INTO runs (account_id, started_at) SELECT id, 0 FROM accounts")) {
+    return "the store: " + *failed;
+  }
   if (auto failed = play.WriteSave(fixture, *uuid)) return failed;
   if (auto failed = play.StartServer()) return "the server did not start again: " + *failed;
   return std::nullopt;

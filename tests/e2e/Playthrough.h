@@ -99,7 +99,7 @@ class Playthrough {
 
 // Signs the player in (the milestone "01-welcome", handed back in welcome),
 // then, with the server stopped for it, makes the account one that has
-// played before and puts the fixture's records in the data folder as its
+// played before with a run begun, and puts the fixture's records in the data folder as its
 // saved run, and starts the server again. The reason when a step fails.
 std::optional<std::string> SignInWithSavedRun(Playthrough& play, const std::string& fixture, Playthrough::Run& welcome);
 
