@@ -9,6 +9,7 @@
 #include "game/scenes/generation/SceneGenComponents.h"
 #include "game/scenes/objects/SceneObjectComponents.h"
 #include "game/scenes/objects/SoundComponents.h"
+#include "game/scenes/older/OldChainScene.h"
 #include "game/ui/dialogs/GameDialogComponents.h"
 #include "game/ui/dialogs/NewGameComponents.h"
 #include "game/ui/dialogs/ShopComponents.h"
@@ -34,4 +35,5 @@ void RegisterGameComponents() {
   RegisterWorldMapComponents();
   RegisterTalkDialogComponents();
   RegisterVaultComponents();
+  RegisterOldChainComponents();
 }

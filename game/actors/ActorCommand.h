@@ -4,6 +4,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Vector2.h"
 
+#include <memory>
+
+namespace eng {
+class Prefab;
+}
+class ItemVo;
+
 // Command record of the older player control.
 class ActorCommand {
  public:
@@ -24,4 +31,7 @@ class ActorCommand {
   bool isPlayUseInteractiveItemAnimation = false;
   float localRangeVariable = 0.0f;
   TYPE type = TYPE::NONE;
+  // THROW_ITEM: what is thrown and the stack it is taken from when it flies.
+  std::shared_ptr<eng::Prefab> throwItemPrefab;
+  std::shared_ptr<ItemVo> itemVo;
 };

@@ -6,6 +6,12 @@ Root: a selector of
      command stops the running branch and is popped at once;
   2. [the branch of the current command, pop]: when a branch ends, the next
      command (the kept one, or idle) is popped.
+
+Walking turns to the target first, then goes on until the target is near or
+a wall or door on "PhysicStaicBlock" stands right in front (IsHitDoorOrWallBD,
+BODY_RAY); a walk stopped by a wall ends the search or the attack. An attack
+is not made through a wall or door (ATTACK_BETWEEN). The search and attack
+branches send their quit events on the bus however they end.
 """
 import json
 import os
@@ -18,6 +24,7 @@ ANIM_EVENT = {"NONE": 0, "ATTACK_FINISH": 2, "BEATN_FINSH": 4, "SEARCH_FINISH": 
 TRIGGER = {"playBeatenTrigger": 0, "playIdelTrigger": 1, "playAttackTrigger": 2, "playWalkTrigger": 3, "playSearchTrigger": 5,
            "playThrowTrigger": 6, "playEatTrigger": 8}
 SELF, LOWER, BOTH = 1, 2, 3
+BODY_RAY, ATTACK_BETWEEN = 0, 1
 
 
 def t(task, children=None, **fields):
@@ -64,8 +71,18 @@ def walk_on():
     return seq(t("TurnFaceToTargetBD"), move(True), trigger("playWalkTrigger"), forever())
 
 
+def blocked(kind=BODY_RAY):
+    return t("IsHitDoorOrWallBD", raycastType=kind)
+
+
+def walk_until(arrived):
+    # Faces the target before the wall test looks ahead; ends near it or at a wall.
+    return seq(t("TurnFaceToTargetBD"),
+               t("StopActorMoveWhenReturn", [sel(t(arrived), blocked(), walk_on(), abort=SELF)]))
+
+
 def walk_until_near():
-    return t("StopActorMoveWhenReturn", [sel(t("IsNearTarget"), walk_on(), abort=SELF)])
+    return walk_until("IsNearTarget")
 
 
 def pop():
@@ -84,13 +101,16 @@ attack = seq(
         t("UntilFailure", [seq(
             t("IsCommandTargetNotNull"),
             sel(t("IsHaveBullet"), seq(t("SendEventBD", eventKey=BD_EVENT["WANT_SHOOT_BUT_NO_BULLET"], isSendNotify=True), never())),
+            walk_until("IsInAttackRange"),
+            seq(t("IsInAttackRange")),  # a wall stopped the walk: the attack ends (kept out of the re-evaluation)
+            t("Inverter", [blocked(ATTACK_BETWEEN)]),  # nothing solid between the player and the target
             sel(
                 seq(t("IsInAttackRange"), move(False), t("TurnFaceToTargetBD"),
                     t("WrapTaskAction", id="WWJfFCwMFgAOVYMv"),
                     trigger("playAttackTrigger"), wait("TRIGERR_ATTACK"),
                     t("WrapTaskAction", id="kXIizUCpbmDBUuQk"),
-                    wait("ATTACK_FINISH"), abort=BOTH),
-                walk_on()),
+                    wait("ATTACK_FINISH"), abort=SELF),
+                move(False)),  # the target stepped out of range: walk up again
             abort=SELF)]))])], eventKey=BD_EVENT["PLAY_ATTACK_COMMAND_QUIT"], isSendNotify=True))
 
 explore = seq(
@@ -99,6 +119,7 @@ explore = seq(
         t("IsCommandTargetNotNull"),
         t("SendPlayerEnterSearchNotify"),
         walk_until_near(),
+        t("IsNearTarget"),  # a wall stopped the walk short: no search
         sel(seq(t("IsPlaySearchAnimationBD"),
                 t("SendEventBD", eventKey=BD_EVENT["START_PLAY_SEARCH_LOADING"], isSendNotify=True),
                 trigger("playSearchTrigger"), wait("SEARCH_FINISH")),

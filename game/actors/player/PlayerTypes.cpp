@@ -28,6 +28,7 @@
 #include "game/actors/tasks/player/StopActorMoveWhenReturn.h"
 #include "game/actors/tasks/player/ThrowItemActionBD.h"
 #include "game/actors/tasks/player/TurnFaceToTargetBD.h"
+#include "game/actors/tasks/player/Inverter.h"
 #include "game/actors/tasks/player/UntilFailure.h"
 #include "game/actors/tasks/player/WrapTaskAction.h"
 
@@ -65,4 +66,5 @@ void RegisterPlayerTypes() {
   RegisterTask<ThrowItemActionBD>("ThrowItemActionBD");
   RegisterTask<ChangeWeaponActionBD>("ChangeWeaponActionBD");
   RegisterTask<UntilFailure>("UntilFailure");
+  RegisterTask<Inverter>("Inverter");
 }

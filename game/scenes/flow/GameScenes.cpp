@@ -8,6 +8,7 @@
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/QuillframeInitHelper.h"
 #include "game/scenes/flow/SceneServices.h"
+#include "game/scenes/flow/SceneTapPicker.h"
 #include "game/scenes/flow/StoryScenes.h"
 #include "game/scenes/generation/BuildingScenes.h"
 
@@ -17,12 +18,12 @@ namespace {
 // default window size, the density sprites are drawn at.
 constexpr float WELCOME_ORTHOGRAPHIC_SIZE = 3.6f;
 
-void CreateCamera() {
+void CreateCamera(float orthographicSize = WELCOME_ORTHOGRAPHIC_SIZE) {
   auto* cameraObject = eng::GameObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
   auto* camera = cameraObject->AddComponent<eng::Camera>();
-  camera->SetOrthographicSize(WELCOME_ORTHOGRAPHIC_SIZE);
+  camera->SetOrthographicSize(orthographicSize);
   camera->SetBackgroundColor(WELCOME_BACKGROUND_COLOR);
 }
 
@@ -40,8 +41,17 @@ void BuildLoading(eng::Scene&) {
   PlaceSceneServices();
 }
 
-// Scenes still without content.
-void BuildEmpty(eng::Scene&) {}
+// The shelter is 44 x 24 units; 12 units high show half of it.
+constexpr float VAULT_ORTHOGRAPHIC_SIZE = 6.0f;
+constexpr const char* VAULT_SCENE_PREFAB = "Prefab/Vault/VaultScene";
+
+void BuildVault(eng::Scene&) {
+  CreateCamera(VAULT_ORTHOGRAPHIC_SIZE);
+  eng::GameObject::Create("SceneTapPicker")->AddComponent<SceneTapPicker>();
+  PlaceSceneLayout(VAULT_SCENE_PREFAB);
+  PlaceSceneServices();
+  PlaceSceneScreenLayer();
+}
 
 }  // namespace
 
@@ -49,6 +59,6 @@ void RegisterGameScenes() {
   eng::SceneManager::RegisterScene(GlobalConfig::SCENE_WELCOME, BuildWelcome);
   eng::SceneManager::RegisterScene(GlobalConfig::SCENE_LOADING, BuildLoading);
   RegisterStoryScenes();
-  eng::SceneManager::RegisterScene(GlobalConfig::SCENE_VAULT, BuildEmpty);
+  eng::SceneManager::RegisterScene(GlobalConfig::SCENE_VAULT, BuildVault);
   RegisterBuildingScenes();
 }

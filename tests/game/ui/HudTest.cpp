@@ -212,9 +212,12 @@ TEST_F(HudTest, AQuickUseTapSendsTheSlotThenTheItemAndASecondTapWithinOneSecondN
 }
 
 TEST_F(HudTest, TheSearchBarFillsOverTwoSecondsAndTheQuitEventHidesItAtOnce) {
-  auto prefab = eng::Resources::Load<eng::Prefab>("Prefab/Actor/Player/PlayerSearchBar");
-  ASSERT_NE(prefab, nullptr) << mLog->Dump();
-  auto* bar = eng::Instantiate(*prefab)->GetComponent<ActorSearcLoadingBar>();
+  auto follow = eng::Resources::Load<eng::Prefab>("Prefab/Actor/Player/PlayerFollowNode");
+  ASSERT_NE(follow, nullptr) << mLog->Dump();
+  eng::Transform* barObject = eng::Instantiate(*follow)->transform().Find("SearchBar");
+  ASSERT_NE(barObject, nullptr);
+  barObject->SetParent(nullptr);  // a follow node without a target removes itself
+  auto* bar = barObject->gameObject().GetComponent<ActorSearcLoadingBar>();
   ASSERT_NE(bar, nullptr);
   zs::test::StepFrames(1, DT);
   EXPECT_FALSE(bar->isShown());

@@ -4,6 +4,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
+#include "game/actors/BDConfig.h"
 #include "game/actors/BDUtils.h"
 #include "game/actors/player/PlayerCommandArgBD.h"
 #include "game/actors/player/PlayerObjectHolder.h"
@@ -22,7 +23,9 @@ eng::bt::TaskStatus IsHitDoorOrWallBD::OnUpdate() {
   if (mBodyObjectHolder == nullptr || mBodyObjectHolder->metaActorProperty == nullptr) {
     return eng::bt::TaskStatus::Failure;
   }
-  const eng::Vector3 p = transform().position();
+  // Raised off the feet: a standing player's origin lies just inside the
+  // floor's collider, and a ray starting in a collider reports it.
+  const eng::Vector3 p = transform().position() + eng::Vector3{0.0f, BDConfig::RAYCAST_OFFSET_Y, 0.0f};
   float length = 0.0f;
   switch (raycastType) {
     case RAYCAST_TYPE::BODY_RAY:

@@ -10,7 +10,7 @@
 class PlayerObjectHolder;
 
 // The player's static-block test: a ray along the player's facing on
-// "PhysicStaicBlock", as long as the row's hitPhysicTestRange (BODY_RAY) or
+// "PhysicStaicBlock", from RAYCAST_OFFSET_Y above its feet, as long as the row's hitPhysicTestRange (BODY_RAY) or
 // as the distance to the command's attack target (ATTACK_BETWEEN). Success
 // when it hits; Failure when the attack target is gone.
 class IsHitDoorOrWallBD final : public eng::bt::Conditional {

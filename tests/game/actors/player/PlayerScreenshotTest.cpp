@@ -1,11 +1,12 @@
 // Draws the heroes into PNGs in the build folder: one hero walking,
-// attacking and eating under its tree, and the three heroes side by side,
-// plain and dressed.
+// attacking, eating and searching under its tree, and the three heroes side
+// by side, plain and dressed.
 #include "engine/bt/BehaviorTree.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/TapReceiver.h"
 #include "engine/render/Camera.h"
+#include "game/actors/IInteractiveable.h"
 #include "game/actors/player/GameObjectTouchNotify.h"
 #include "game/actors/player/PlayerCommandArgBD.h"
 #include "game/actors/player/PlayerObjectHolder.h"
@@ -14,6 +15,7 @@
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QFNotification.h"
 #include "game/framework/QuillframeFacade.h"
+#include "game/ui/hud/ActorSearcLoadingBar.h"
 #include "tests/game/actors/player/PlayerTestFixture.h"
 #include "tests/game/actors/player/PlayerTestTarget.h"
 #include "tests/support/ScriptedRandom.h"
@@ -83,6 +85,32 @@ TEST_F(PlayerScreenshotTest, TheHeroWalksAttacksAndEats) {
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::GAME_TAP_UI_ITEM_ICON, 0);
   ASSERT_TRUE(StepUntil([&] { return food->num == 2; }, 200)) << mLog->Dump();
   Shot("player-eat", hero->transform().position().x + 0.6f);
+  EXPECT_FALSE(mLog->Contains(eng::LogType::Error, "")) << mLog->Dump();
+}
+
+// Something to search, with the use animation.
+class Searchable final : public eng::Component, public IInteractiveable {
+ public:
+  float InteractiveRange() const override { return 0.8f; }
+  bool IsPlayUseInteractiveItemAnimation() const override { return true; }
+  void Interactive(GameObject*) override {}
+};
+
+TEST_F(PlayerScreenshotTest, TheHeroSearchesUnderItsFillingBar) {
+  Floor();
+  GameObject* hero = SpawnPlayer(1, 0.0f);
+  ASSERT_NE(hero, nullptr);
+  Frames(3);
+  GameObject* box = GameObject::Create("Box");
+  box->transform().SetPosition({-1.5f, 0.0f, 0.0f});
+  box->AddComponent<Searchable>();
+  QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::GAME_TAP_ON_EXPLORE_ITEM, box);
+  eng::Transform* barObject = Holder(hero)->followNode.get()->transform().Find("SearchBar");
+  ASSERT_NE(barObject, nullptr);
+  auto* bar = barObject->gameObject().GetComponent<ActorSearcLoadingBar>();
+  ASSERT_TRUE(StepUntil([&] { return bar->isShown(); }, 200)) << mLog->Dump();
+  Frames(60);
+  Shot("player-search", hero->transform().position().x);
   EXPECT_FALSE(mLog->Contains(eng::LogType::Error, "")) << mLog->Dump();
 }
 

@@ -22,6 +22,7 @@
 #include "game/framework/QFI18NManger.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/scenes/flow/GameLayers.h"
+#include "game/ui/hud/HudComponents.h"
 
 #include <fstream>
 #include <sstream>
@@ -42,6 +43,7 @@ void PlayerTest::SetUp() {
   ActorTest::SetUp();
   eng::Resources::SetRoot(ContentRoot());
   GameLayers::Register();
+  RegisterHudComponents();  // the search bar on the follow node
   MetaItemConfig::instance().Initialize(ReadSource("content/bundles/gameconfigs/ItemConfig.json"));
   QuillframeFacade::I18N().SetTextDic({{"Common_Miss", "Miss"}, {"Common_Blood", "Health"},
                                        {"Common_Energy", "Energy"}, {"Common_Hungry", "Hunger"}},

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the vault's room dialogs and their rows by their template names.
+void RegisterVaultDialogComponents();
