@@ -1,0 +1,56 @@
+// A late run played through the built game and game-server from a saved
+// run shipped as a fixture (tests/fixtures/playthrough/late-run.json): every
+// final mission done, the player beside the airport on day 20. From the
+// world map the player goes into the airport, where the tower's talk before
+// the final fight opens; the fight is lost standing still and the run given up.
+
+#include "tests/e2e/Playthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using e2e::CleanMilestone;
+using e2e::Playthrough;
+
+TEST(LateRunPlaythroughTest, IntoTheAirportTheFinalFightIsLostStandingStillAndGivenUp) {
+  Playthrough play;
+  Playthrough::Run welcome;
+  const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, "late-run.json", welcome);
+  ASSERT_FALSE(failed) << *failed;
+
+  const Playthrough::Run airport = play.Play("02-airport", "enter-airport.txt", Playthrough::Frames(1240));
+  ASSERT_TRUE(CleanMilestone(airport));
+  EXPECT_FALSE(airport.Logged("Error_09")) << airport.log;
+  const std::size_t dialog = airport.log.find("Prefab/Dialog/BigMapBuildingInfoDialog");
+  const std::size_t handOver = airport.log.find("[LOADING] hands over to AirportScene");
+  ASSERT_NE(dialog, std::string::npos) << airport.log;
+  ASSERT_NE(handOver, std::string::npos) << airport.log;
+  EXPECT_LT(dialog, handOver);
+  EXPECT_NE(airport.log.find("Prefab/Dialog/GameTalkDialog", handOver), std::string::npos) << airport.log;
+
+  // Again from the welcome screen, now standing on the airport's tile, with
+  // frames of 0.1 s (the three minutes of the fight in 1,800 frames): the
+  // talk, the fight, lost standing still, the lose dialog, given up.
+  Playthrough::Options options = Playthrough::Frames(3600);
+  options.fixedDt = 0.1;
+  const Playthrough::Run fight = play.Play("03-final-fight", "final-fight.txt", options);
+  ASSERT_TRUE(CleanMilestone(fight));
+  const std::size_t inside = fight.log.find("[LOADING] hands over to AirportScene");
+  ASSERT_NE(inside, std::string::npos) << fight.log;
+  const std::size_t started = fight.log.find("[SOUND] music InGameBoss", inside);
+  ASSERT_NE(started, std::string::npos) << fight.log;
+  EXPECT_NE(fight.log.find("Prefab/Dialog/GameLoseDialog", started), std::string::npos) << fight.log;
+  EXPECT_FALSE(fight.Logged("NetworkErrorDialog")) << fight.log;
+
+  // Given up: the server ended the run and added the boxes of twenty days.
+  EXPECT_EQ(play.QueryServer("SELECT COUNT(*) FROM runs"), "0");
+  const std::optional<std::string> boxes = play.QueryServer("SELECT boxes FROM accounts");
+  ASSERT_TRUE(boxes);
+  EXPECT_GT(std::stoi(*boxes), Playthrough::NEW_ACCOUNT_BOXES);
+}
+
+}  // namespace

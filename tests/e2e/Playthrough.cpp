@@ -1,0 +1,281 @@
+#include "tests/e2e/Playthrough.h"
+
+#include "engine/core/Color.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/SaveStore.h"
+#include "game/data/records/VoManger.h"
+#include "game/data/records/VoSaveWrap.h"
+#include "game/platform/LocalAccountSignIn.h"
+#include "tests/support/PlaceholderScan.h"
+
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* STORE_FILE = "game-server.sqlite";
+constexpr const char* SETTINGS_FILE = "server-settings.json";
+
+std::string CurrentTestName() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  return info ? std::string(info->test_suite_name()) + "." + info->name() : "playthrough";
+}
+
+fs::path ScriptPath(const std::string& script) {
+  const fs::path given = script;
+  if (given.is_absolute()) return given;
+  return fs::path(ZS_TEST_FIXTURES) / ".." / "e2e" / "scripts" / given;
+}
+
+std::vector<std::string> Environment(const fs::path& output, const std::map<std::string, std::string>& changes) {
+  std::map<std::string, std::string> vars;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const auto eq = entry.find('=');
+    if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
+  }
+  vars["XDG_DATA_HOME"] = (output / "xdg").string();  // never the real user folder
+  vars["LC_ALL"] = "C.UTF-8";                         // the English texts unless a test asks
+  vars.erase("LANG");
+  for (const auto& [k, v] : changes) {
+    if (v.empty()) {
+      vars.erase(k);
+    } else {
+      vars[k] = v;
+    }
+  }
+  std::vector<std::string> entries;
+  for (const auto& [k, v] : vars) entries.push_back(k + "=" + v);
+  return entries;
+}
+
+// A read-only or writing connection to the server's store for one call.
+class StoreConnection {
+ public:
+  StoreConnection(const fs::path& file, bool write) {
+    const int flags = write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    if (sqlite3_open_v2(file.c_str(), &mDb, flags, nullptr) != SQLITE_OK) {
+      mError = mDb ? sqlite3_errmsg(mDb) : "cannot open " + file.string();
+    } else {
+      sqlite3_busy_timeout(mDb, 10000);  // the server may be writing
+    }
+  }
+  ~StoreConnection() { sqlite3_close(mDb); }
+  StoreConnection(const StoreConnection&) = delete;
+  StoreConnection& operator=(const StoreConnection&) = delete;
+
+  sqlite3* db() const { return mError.empty() ? mDb : nullptr; }
+  const std::string& error() const { return mError; }
+
+ private:
+  sqlite3* mDb = nullptr;
+  std::string mError;
+};
+
+}  // namespace
+
+fs::path PlaythroughFixture(const std::string& name) { return fs::path(ZS_TEST_FIXTURES) / "playthrough" / name; }
+
+std::string ReadFileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Playthrough::Playthrough() : Playthrough(CurrentTestName()) {}
+
+Playthrough::Playthrough(const std::string& folderName)
+    : mOutput(fs::path(ZS_BINARY_DIR) / "e2e-output" / folderName), mData(mOutput / "data") {
+  std::error_code ec;
+  fs::remove_all(mOutput, ec);
+  fs::create_directories(serverData());
+  std::ofstream(serverData() / SETTINGS_FILE) << "{\"newAccountCoins\": " << NEW_ACCOUNT_COINS
+                                              << ", \"newAccountDiamonds\": " << NEW_ACCOUNT_DIAMONDS
+                                              << ", \"newAccountBoxes\": " << NEW_ACCOUNT_BOXES << "}\n";
+  // The same local account in every run of the game.
+  nlohmann::json prefs = {{LocalAccountSignIn::PREF_ACCOUNT_ID, ACCOUNT_ID},
+                          {LocalAccountSignIn::PREF_ACCOUNT_NAME, ACCOUNT_NAME}};
+  std::ofstream(mData / "preferences.json") << prefs.dump() << "\n";
+}
+
+Playthrough::~Playthrough() { StopServer(); }
+
+std::optional<std::string> Playthrough::StartServer() { return mServer.Start(serverData()); }
+
+void Playthrough::StopServer() { mServer.Stop(); }
+
+Playthrough::Run Playthrough::Play(const std::string& name, const std::string& script, const Options& options) {
+  Run run;
+  run.name = name;
+  run.shot = mOutput / (name + ".png");
+  const fs::path logFile = mOutput / (name + ".log");
+  const std::string binary = (fs::path(ZS_BINARY_DIR) / "zombie-survival").string();
+  std::vector<std::string> args{binary,        "--headless",  "--frames",        std::to_string(options.frames),
+                                "--fixed-dt",  std::to_string(options.fixedDt), "--seed", std::to_string(options.seed),
+                                "--data-dir",  mData.string(), "--screenshot",   run.shot.string()};
+  if (!mServer.gameUrl().empty()) args.insert(args.end(), {"--server", mServer.gameUrl()});
+  if (!script.empty()) args.insert(args.end(), {"--script", ScriptPath(script).string()});
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env = Environment(mOutput, options.env);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    run.log = "cannot start " + binary + ": " + std::strerror(spawned);
+    return run;
+  }
+  int status = 0;
+  rusage usage{};
+  while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  }
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.peakKilobytes = usage.ru_maxrss;
+  run.log = ReadFileBytes(logFile);
+  return run;
+}
+
+std::optional<Playthrough::Saved> Playthrough::ReadSave() const {
+  eng::SaveStoreSettings settings;
+  settings.fileName = VoManger::SAVE_FILE_NAME;
+  settings.passPhrase = VoManger::DEFAULT_PASS_PHRASE;
+  settings.folder = mData;
+  const eng::SaveStore store(settings);
+  std::optional<std::string> stored = store.Load(VoManger::SAVE_DATA_KEY_NAME);
+  if (!stored) return std::nullopt;
+  std::optional<VoSaveWrap> wrap = VoSaveWrap::FromStored(*stored);
+  if (!wrap) return std::nullopt;
+  return Saved{wrap->json, wrap->playerID};
+}
+
+std::optional<std::string> Playthrough::WriteSave(const std::string& recordsFixture, const std::string& playerId) const {
+  const fs::path file = fs::path(recordsFixture).is_absolute() ? fs::path(recordsFixture)
+                                                                : PlaythroughFixture(recordsFixture);
+  const std::string text = ReadFileBytes(file);
+  const nlohmann::json records = nlohmann::json::parse(text, nullptr, false);
+  if (!records.is_object()) return "the fixture " + file.string() + " is no JSON object";
+  VoSaveWrap wrap;
+  wrap.json = records.dump();
+  wrap.playerID = playerId;
+  eng::SaveStoreSettings settings;
+  settings.fileName = VoManger::SAVE_FILE_NAME;
+  settings.passPhrase = VoManger::DEFAULT_PASS_PHRASE;
+  settings.folder = mData;
+  eng::SaveStore store(settings);
+  const eng::StorageStatus status = store.Save(VoManger::SAVE_DATA_KEY_NAME, wrap.ToStored());
+  if (!status.ok()) return "the save was not written: " + status.message;
+  return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::QueryServer(const std::string& sql) const {
+  const StoreConnection connection(serverData() / STORE_FILE, false);
+  if (!connection.db()) return std::nullopt;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(connection.db(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
+  std::optional<std::string> value;
+  if (sqlite3_step(statement) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(statement, 0);
+    value = text ? reinterpret_cast<const char*>(text) : "";
+  }
+  sqlite3_finalize(statement);
+  return value;
+}
+
+std::optional<std::string> Playthrough::ExecServer(const std::string& sql) const {
+  const StoreConnection connection(serverData() / STORE_FILE, true);
+  if (!connection.db()) return connection.error();
+  char* error = nullptr;
+  if (sqlite3_exec(connection.db(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    std::string text = error ? error : "failed";
+    sqlite3_free(error);
+    return text;
+  }
+  return std::nullopt;
+}
+
+::testing::AssertionResult CleanMilestone(const Playthrough::Run& run) {
+  if (run.exitCode != 0) {
+    return ::testing::AssertionFailure() << run.name << " ended with " << run.exitCode << ":\n" << run.log;
+  }
+  for (const char* bad : {"drawn as a placeholder", "I18N can't get text", "Can't find I18N img"}) {
+    if (run.Logged(bad)) return ::testing::AssertionFailure() << run.name << " reports \"" << bad << "\":\n" << run.log;
+  }
+  std::optional<zs::test::PlaceholderScan> scan = zs::test::PlaceholderScan::FromFile(run.shot);
+  if (!scan) return ::testing::AssertionFailure() << run.name << ": no screenshot " << run.shot;
+  const auto hits = scan->Find();
+  if (!hits.empty()) {
+    return ::testing::AssertionFailure() << run.name << " shows stand-ins for missing pictures in " << run.shot
+                                         << ":\n" << zs::test::PlaceholderScan::Describe(hits);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::optional<std::string> SignInWithSavedRun(Playthrough& play, const std::string& fixture, Playthrough::Run& welcome) {
+  if (auto failed = play.StartServer()) return "the server did not start: " + *failed;
+  welcome = play.Play("01-welcome", "welcome-login.txt");
+  if (::testing::AssertionResult clean = CleanMilestone(welcome); !clean) return clean.message();
+  if (!welcome.Logged("[WELCOME] ready: begin")) return "the welcome screen was not ready:\n" + welcome.log;
+  const std::optional<std::string> uuid = play.QueryServer("SELECT uuid FROM accounts");
+  if (!uuid || uuid->empty()) return "the server holds no account:\n" + play.server().ErrorOutput();
+  play.StopServer();
+  // The saved run began on the server as every run does (1008), before this process.
+  if (auto failed = play.ExecServer("UPDATE accounts SET runs_begun = 1; "
+                                    "INSERT INTO runs (account_id, started_at) SELECT id, 0 FROM accounts")) {
+    return "the store: " + *failed;
+  }
+  if (auto failed = play.WriteSave(fixture, *uuid)) return failed;
+  if (auto failed = play.StartServer()) return "the server did not start again: " + *failed;
+  return std::nullopt;
+}
+
+::testing::AssertionResult SamePicture(const fs::path& a, const fs::path& b) {
+  const auto first = eng::Texture::LoadFile(a, "a");
+  const auto second = eng::Texture::LoadFile(b, "b");
+  if (!first || !second) return ::testing::AssertionFailure() << "missing " << (first ? b : a);
+  if (first->width() != second->width() || first->height() != second->height()) {
+    return ::testing::AssertionFailure() << a << " and " << b << " differ in size";
+  }
+  int differing = 0;
+  int firstX = -1;
+  int firstY = -1;
+  for (int y = 0; y < first->height(); ++y) {
+    for (int x = 0; x < first->width(); ++x) {
+      const eng::Color p = first->GetPixel(x, y);
+      const eng::Color q = second->GetPixel(x, y);
+      if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) {
+        if (differing++ == 0) firstX = x, firstY = y;
+      }
+    }
+  }
+  if (differing == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a << " and " << b << " differ in " << differing << " pixels, first at "
+                                       << firstX << "," << firstY;
+}
+
+}  // namespace e2e

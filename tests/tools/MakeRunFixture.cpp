@@ -1,0 +1,100 @@
+// Writes the records of a saved run for the playthroughs' fixtures, made by
+// the game's own new-run code from the shipped tables with a fixed seed:
+//   make_run_fixture CONTENT_DIR OUT.json [--late]
+// The run stands on the world map at its start safe house, with the tool
+// crate's contents in the bag. --late adds every final mission's history
+// and puts the player beside the airport on day 20.
+#include "engine/core/Random.h"
+#include "game/GamePlatformServices.h"
+#include "game/data/config/GlobalConfig.h"
+#include "game/data/config/MetaConfigLoader.h"
+#include "game/data/records/AppVo.h"
+#include "game/data/records/BlackBoardVo.h"
+#include "game/data/records/BuildingVo.h"
+#include "game/data/records/GameRunServices.h"
+#include "game/data/records/GameVo.h"
+#include "game/data/records/MapVo.h"
+#include "game/data/records/VoManger.h"
+#include "game/framework/QuillframeFacade.h"
+#include "game/worldmap/GenerateMapVoHelper.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr uint32_t SEED = 27;
+constexpr const char* CRATE = "Item6001";
+constexpr const char* AIRPORT = "Airport";
+constexpr int LATE_DAY = 20;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: make_run_fixture CONTENT_DIR OUT.json [--late]\n";
+    return 2;
+  }
+  const std::filesystem::path content = argv[1];
+  const bool late = argc > 3 && std::string(argv[3]) == "--late";
+
+  eng::Random::InitState(SEED);
+  if (auto error = MetaConfigLoader::LoadAll(MetaConfigLoader::FromFolder(content / "bundles" / "gameconfigs"),
+                                             QuillframeFacade::I18N())) {
+    std::cerr << "tables: " << *error << "\n";
+    return 1;
+  }
+  InstallGameRunServices();
+  GameRunServices services = GameRunServices::Get();
+  services.onGameStart = nullptr;  // no server here
+  services.customEvent = nullptr;
+  GameRunServices::Install(services);
+
+  VoManger& vo = VoManger::instance();
+  vo.blackBoard->choiceHereIndex = GlobalConfig::CHARACTER_DAVID;
+  vo.blackBoard->choiceToolSelectMetaIDs[0] = CRATE;
+  eng::Random::InitState(SEED);
+  vo.CreateNewGameData(nullptr);
+  vo.mapVo->currentEnterBuildVo.reset();  // on the map
+  vo.appVo->SetLanguage(GlobalConfig::I18N_EN);
+
+  if (late) {
+    for (const char* id : GlobalConfig::FINAL_MISSION_IDS) {
+      TalkHistoryVo entry;
+      entry.type = TalkHistoryVo::TYPE_MISSION_ITEM;
+      entry.time = (LATE_DAY - 1) * GameDateTime::DAY_SECOND;
+      entry.metaID = id;
+      vo.gameVo->talkHistoryVoList.push_back(entry);
+    }
+    vo.gameVo->date.secondFromStart = LATE_DAY * GameDateTime::DAY_SECOND + 8 * GameDateTime::HOUS_SECOND;
+    vo.gameVo->date.Recalculate();
+    std::shared_ptr<BuildingVo> airport;
+    for (const auto& building : vo.mapVo->allBuildingVoList) {
+      if (building && building->metaBuildingType == AIRPORT) airport = building;
+    }
+    if (!airport) {
+      std::cerr << "the map has no airport\n";
+      return 1;
+    }
+    // One tile beside it, inside the map, with the fog cleared around both.
+    const int x = airport->x > 0 ? airport->x - 1 : airport->x + 1;
+    vo.mapVo->player.x = x;
+    vo.mapVo->player.y = airport->y;
+    vo.mapVo->MarkTileAroundNoForgOfWar(x, airport->y);
+    vo.mapVo->MarkTileAroundNoForgOfWar(airport->x, airport->y);
+  }
+
+  std::ofstream out(argv[2], std::ios::binary);
+  out << vo.ToJsonObject().dump(1) << "\n";
+  if (!out) {
+    std::cerr << "cannot write " << argv[2] << "\n";
+    return 1;
+  }
+  std::cout << "player at " << vo.mapVo->player.x << "," << vo.mapVo->player.y << "\n";
+  return 0;
+}
