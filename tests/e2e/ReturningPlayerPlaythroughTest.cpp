@@ -81,4 +81,20 @@ TEST_F(ReturningPlayerPlaythroughTest, FromTheMapThePlayerWalksIntoTheHouseBesid
   EXPECT_TRUE(onAHouse) << player.dump();
 }
 
+TEST_F(ReturningPlayerPlaythroughTest, AtTheHousesStreetDoorATapOpensItAndThePlayerLives) {
+  Playthrough play;
+  Playthrough::Run welcome;
+  const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, "returning-run.json", welcome);
+  ASSERT_FALSE(failed) << *failed;
+
+  const Playthrough::Run door = play.Play("04-door", "open-house-door.txt", Playthrough::Frames(1300));
+  ASSERT_TRUE(CleanMilestone(door));
+  const std::size_t handOver = door.log.find("[LOADING] hands over to MainScene");
+  const std::size_t opened = door.log.find("[SOUND] fx OpenDoor");
+  ASSERT_NE(handOver, std::string::npos) << door.log;
+  ASSERT_NE(opened, std::string::npos) << door.log;
+  EXPECT_LT(handOver, opened);
+  EXPECT_FALSE(door.Logged("GameLoseDialog")) << door.log;
+}
+
 }  // namespace
