@@ -200,6 +200,16 @@ int Resources::UnloadUnusedAssets() {
   return dropped;
 }
 
+bool Resources::UnloadUnused(std::string_view path) {
+  auto key = ResourcePath::Check(path);
+  if (!key) return false;
+  auto& cache = State().cache;
+  auto it = cache.find(*key);
+  if (it == cache.end() || it->second.use_count() != 1) return false;
+  cache.erase(it);
+  return true;
+}
+
 int Resources::cachedCount() { return static_cast<int>(State().cache.size()); }
 
 bool Resources::ReadFile(const fs::path& file, std::string& out) {

@@ -51,6 +51,8 @@ class Resources {
   static bool Exists(std::string_view path);
   // Drops cached assets nobody else holds; returns how many were dropped.
   static int UnloadUnusedAssets();
+  // Drops the cached asset at path if nobody else holds it; whether it did.
+  static bool UnloadUnused(std::string_view path);
   static int cachedCount();
 
   // Lets kind-mismatch errors name the kind of a file. Load registers its own

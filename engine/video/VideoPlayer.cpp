@@ -84,13 +84,35 @@ void VideoPlayer::BuildPanels() {
   mBackground = background;
   for (size_t i = 0; i < mClip->panels().size(); ++i) {
     Image* image = MakeLayer(gameObject(), "VideoPanel" + std::to_string(i));
-    image->SetSpritePath(mClip->panels()[i].image);
     image->gameObject().SetActive(false);
     mPanels.emplace_back(image);
+  }
+  mHeld.assign(mPanels.size(), false);
+}
+
+void VideoPlayer::ReleasePicture(size_t panel) {
+  if (panel >= mHeld.size() || !mHeld[panel]) return;
+  mHeld[panel] = false;
+  if (Image* image = mPanels[panel].get()) image->SetSpritePath("");
+  if (mClip) Resources::UnloadUnused(mClip->panels()[panel].image);
+}
+
+void VideoPlayer::HoldPictures() {
+  for (size_t i = 0; i < mPanels.size(); ++i) {
+    const VideoClip::Panel& panel = mClip->panels()[i];
+    const bool wanted = mTime >= panel.start - PRELOAD_SECONDS && mTime < panel.end;
+    if (!wanted) {
+      ReleasePicture(i);
+    } else if (!mHeld[i]) {
+      if (Image* image = mPanels[i].get()) image->SetSpritePath(panel.image);
+      mHeld[i] = true;
+    }
   }
 }
 
 void VideoPlayer::ClearPanels() {
+  for (size_t i = 0; i < mHeld.size(); ++i) ReleasePicture(i);
+  mHeld.clear();
   if (Image* background = mBackground.get()) Destroy(&background->gameObject());
   for (const Handle<Image>& panel : mPanels) {
     if (Image* image = panel.get()) Destroy(&image->gameObject());
@@ -104,6 +126,7 @@ void VideoPlayer::ShowFrame() {
   if (Image* background = mBackground.get()) {
     RectTransform::Of(background->gameObject()).SetSizeDelta({area.width, area.height});
   }
+  HoldPictures();
   std::vector<bool> shown(mPanels.size(), false);
   for (const VideoClip::Layer& layer : mClip->LayersAt(mTime)) {
     Image* image = layer.panel < static_cast<int>(mPanels.size()) ? mPanels[layer.panel].get() : nullptr;

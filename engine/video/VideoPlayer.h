@@ -22,6 +22,9 @@ class VideoClip;
 // When it has run its length the last frame stays, the player stops and
 // loopPointReached fires, once per Play.
 //
+// A panel's picture is loaded a moment before the panel shows and let go
+// once it has ended, so a long film holds only a few pictures at a time.
+//
 // Template fields: "clip" (resource path), "playOnAwake" (bool, default false).
 class VideoPlayer final : public Component {
  public:
@@ -39,6 +42,9 @@ class VideoPlayer final : public Component {
   bool playOnAwake() const { return mPlayOnAwake; }
   void SetPlayOnAwake(bool play) { mPlayOnAwake = play; }
 
+  // Clip seconds before a panel's start at which its picture is loaded.
+  static constexpr float PRELOAD_SECONDS = 1.0f;
+
   // The panel images, in panel order (made at the first Play of a clip).
   const std::vector<Handle<Image>>& panelImages() const { return mPanels; }
 
@@ -55,6 +61,8 @@ class VideoPlayer final : public Component {
   void BuildPanels();
   void ClearPanels();
   void ShowFrame();
+  void HoldPictures();
+  void ReleasePicture(size_t panel);
   void StopSoundTrack();
 
   std::shared_ptr<VideoClip> mClip;
@@ -63,6 +71,7 @@ class VideoPlayer final : public Component {
   float mTime = 0.0f;
   Handle<Image> mBackground;
   std::vector<Handle<Image>> mPanels;
+  std::vector<bool> mHeld;  // the panel's image has its picture
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
 #include "engine/runner/EngineComponents.h"
@@ -150,6 +152,37 @@ TEST_F(VideoPlayerTest, StopSilencesTheSoundTrackAndPlayRestarts) {
   EXPECT_EQ(eng::Audio::music(), "CG/Track");
   StepFrames(8 * 60, 1.0 / 60.0);
   EXPECT_EQ(mEnds, 1);
+}
+
+TEST_F(VideoPlayerTest, HoldsEachPanelsPictureOnlyFromJustBeforeItShowsToItsEnd) {
+  ASSERT_TRUE(eng::Texture::Solid(4, 4, eng::Color::white())->SavePng(mRoot / "CG" / "One.png"));
+  ASSERT_TRUE(eng::Texture::Solid(4, 4, eng::Color::white())->SavePng(mRoot / "CG" / "Two.png"));
+  mPlayer->Play();
+  eng::Image* one = mPlayer->panelImages()[0].get();
+  eng::Image* two = mPlayer->panelImages()[1].get();
+  ASSERT_TRUE(one && two);
+  EXPECT_EQ(one->spriteName(), "CG/One");
+  EXPECT_EQ(two->spriteName(), "");
+  const std::weak_ptr<eng::Sprite> first = one->sprite();
+
+  StepFrames(200, 1.0 / 60.0);  // 3.33 s: the second panel is a second away
+  EXPECT_EQ(one->spriteName(), "CG/One");
+  EXPECT_EQ(two->spriteName(), "CG/Two");
+  EXPECT_FALSE(two->gameObject().activeSelf());
+
+  StepFrames(60, 1.0 / 60.0);  // 4.33 s: the first panel has ended and its picture is gone
+  EXPECT_EQ(one->spriteName(), "");
+  EXPECT_TRUE(first.expired());
+  EXPECT_TRUE(two->gameObject().activeSelf());
+
+  StepFrames(3 * 60, 1.0 / 60.0);  // past the end: nothing held
+  EXPECT_EQ(mEnds, 1);
+  EXPECT_EQ(two->spriteName(), "");
+
+  // Played again, the pictures come back as their panels come up.
+  mPlayer->Play();
+  EXPECT_EQ(one->spriteName(), "CG/One");
+  EXPECT_NE(one->sprite(), nullptr);
 }
 
 TEST_F(VideoPlayerTest, ATemplateCanPlayOnAwake) {
