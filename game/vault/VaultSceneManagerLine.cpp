@@ -1,33 +1,12 @@
 // The NPC hiring line of VaultSceneManager and its local record.
 #include "engine/core/Transform.h"
 #include "engine/storage/Preferences.h"
+#include "game/data/config/VaultListText.h"
 #include "game/vault/VaultSceneManager.h"
 #include "game/vault/VaultWorkerAI.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
-
-namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t from = 0;
-  while (true) {
-    const size_t at = text.find(separator, from);
-    parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-    if (at == std::string_view::npos) break;
-    from = at + 1;
-  }
-  return parts;
-}
-
-bool ReadInt(std::string_view text, int32_t& out) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
 
 eng::Vector3 VaultSceneManager::LinePlace(int32_t place) const {
   const eng::Vector3 head = EnterPosObj ? EnterPosObj->transform().localPosition() : eng::Vector3{};
@@ -116,11 +95,11 @@ void VaultSceneManager::SaveNPCDataToLocal() const {
 void VaultSceneManager::LoadNPCDataFromLocal() {
   const std::string text = eng::Preferences::instance().GetString(NPC_LOCAL_KEY);
   if (text.find(',') == std::string::npos) return;
-  for (std::string_view entry : Split(text, ';')) {
-    const std::vector<std::string_view> parts = Split(entry, ',');
+  for (std::string_view entry : VaultListText::Split(text, ';')) {
+    const std::vector<std::string_view> parts = VaultListText::Split(entry, ',');
     if (parts.size() < 3) continue;
     int32_t group = 0, level = 0;
-    if (!ReadInt(parts[1], group) || !ReadInt(parts[2], level)) continue;
+    if (!VaultListText::ReadInt(parts[1], group) || !VaultListText::ReadInt(parts[2], level)) continue;
     VaultWorkerAI* worker = FindWorker(WorkerList, std::string(parts[0]));
     if (worker == nullptr) continue;
     worker->NeedGroupID = group;

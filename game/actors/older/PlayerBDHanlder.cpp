@@ -40,7 +40,7 @@ eng::bt::BehaviorTree* TreeOf(PlayerFacade* player) {
   return player != nullptr ? player->GetComponent<eng::bt::BehaviorTree>() : nullptr;
 }
 
-// Part 3.115's throw from the anchor; the stack pays for it now it flies.
+// Thrown from the anchor as the current chain throws; the stack pays for it once it flies.
 void Throw(const ActorCommand& command, GameObject& thrower, const eng::Transform* anchor) {
   if (!command.throwItemPrefab) return;
   const eng::Vector3 at = anchor != nullptr ? anchor->position() : thrower.transform().position();

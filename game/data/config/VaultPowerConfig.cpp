@@ -3,8 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/data/config/MetaJson.h"
-
-#include <charconv>
+#include "game/data/config/VaultListText.h"
 
 namespace {
 
@@ -19,23 +18,6 @@ void ReadRow(const MetaJson& reader, const MetaJson::Json& row, PowerLevelItem& 
   reader.Field(row, "num", out.num);
   reader.Field(row, "task", out.task);
   reader.Field(row, "heart", out.heart);
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(separator, start);
-    pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return pieces;
-    start = at + 1;
-  }
-}
-
-bool ReadInt(std::string_view text, int32_t& out) {
-  if (text.empty()) return false;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace
@@ -80,7 +62,7 @@ std::vector<std::string> VaultPowerConfig::GetCanUnlockRooms(int32_t level) cons
   std::vector<std::string> rooms;
   const PowerLevelItem* row = GetPowerLevelItenm(level);
   if (!row || row->room.empty()) return rooms;
-  for (std::string_view piece : Split(row->room, ';')) rooms.emplace_back(piece);
+  for (std::string_view piece : VaultListText::Split(row->room, ';')) rooms.emplace_back(piece);
   return rooms;
 }
 
@@ -88,9 +70,9 @@ const PowerLevelItem* VaultPowerConfig::GetCanUndlockPowerLevel(int32_t roomID, 
   for (int32_t level = 1; level <= maxLevel; ++level) {
     const PowerLevelItem* row = GetPowerLevelItenm(level);
     if (!row || row->room.empty()) continue;
-    for (std::string_view piece : Split(row->room, ';')) {
+    for (std::string_view piece : VaultListText::Split(row->room, ';')) {
       int32_t id = 0;
-      if (ReadInt(piece, id) && id == roomID) return row;
+      if (VaultListText::ReadInt(piece, id) && id == roomID) return row;
     }
   }
   return nullptr;
@@ -99,11 +81,14 @@ const PowerLevelItem* VaultPowerConfig::GetCanUndlockPowerLevel(int32_t roomID, 
 VaultPowerConfig::NeedGroups VaultPowerConfig::ParseTask(std::string_view task) {
   NeedGroups groups;
   if (task.empty()) return groups;
-  for (std::string_view entry : Split(task, ';')) {
-    const std::vector<std::string_view> pieces = Split(entry, ',');
+  for (std::string_view entry : VaultListText::Split(task, ';')) {
+    const std::vector<std::string_view> pieces = VaultListText::Split(entry, ',');
     int32_t count = 0;
     int32_t group = 0;
-    if (pieces.size() < 3 || !ReadInt(pieces[1], count) || !ReadInt(pieces[2], group)) break;
+    if (pieces.size() < 3 || !VaultListText::ReadInt(pieces[1], count) ||
+        !VaultListText::ReadInt(pieces[2], group)) {
+      break;
+    }
     auto it = groups.begin();
     while (it != groups.end() && it->first != group) ++it;
     if (it == groups.end()) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/config/VaultListText.h"
 #include "game/data/config/VaultRoomConfig.h"
 #include "game/framework/QFResource.h"
 #include "game/framework/QuillframeFacade.h"
@@ -27,7 +28,6 @@
 #include "game/vault/VaultWorkerAI.h"
 #include "game/vault/dialogs/VaultDialogUtils.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,22 +35,6 @@
 namespace {
 
 using U = VaultDialogUtils;
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(separator, start);
-    pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return pieces;
-    start = at + 1;
-  }
-}
-
-bool ReadCount(std::string_view text, int32_t& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size();
-}
 
 eng::TextRenderer* CountdownLabel(const VaultRoom* room) {
   Countdown* countdown = room ? room->countdown.get() : nullptr;
@@ -88,10 +72,10 @@ void VaultRoomWorkDialog::OnShow(const std::any& roomId) {
 void VaultRoomWorkDialog::AddNeedRows() {
   eng::GameObject* panel = obj_needPanel.get();
   if (panel == nullptr || !prefab_propItem || roomData->expend.empty()) return;
-  for (std::string_view entry : Split(roomData->expend, ';')) {
-    const std::vector<std::string_view> pieces = Split(entry, ',');
+  for (std::string_view entry : VaultListText::Split(roomData->expend, ';')) {
+    const std::vector<std::string_view> pieces = VaultListText::Split(entry, ',');
     int32_t need = 0;
-    if (pieces.size() < 2 || !ReadCount(pieces[1], need)) continue;
+    if (pieces.size() < 2 || !VaultListText::ReadInt(pieces[1], need)) continue;
     const std::string prop(pieces[0]);
     const int32_t held =
         prop.find("power") != std::string::npos ? U::Power() : VaultPropManager::instance().GetPropNum(prop);
