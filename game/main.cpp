@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,13 @@ int main(int argc, char** argv) {
   if (!eng::Settings::Has("caFile")) {
     eng::Settings::Set("caFile", (eng::Application::persistentDataPath() / "server" / "server.crt").string());
   }
-  if (options->seed) {
-    eng::Random::InitState(*options->seed);
-  } else if (eng::Settings::Has("seed")) {
-    eng::Random::InitState(static_cast<uint32_t>(eng::Settings::GetInt("seed")));
+  // A seeded run draws the same numbers in each scene however long the
+  // scenes before it waited on the network.
+  std::optional<uint32_t> seed = options->seed;
+  if (!seed && eng::Settings::Has("seed")) seed = static_cast<uint32_t>(eng::Settings::GetInt("seed"));
+  if (seed) {
+    eng::Random::InitState(*seed);
+    eng::Random::SeedEachScene(*seed);
   }
 
   RegisterGameComponents();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
 
 namespace eng {
@@ -39,6 +40,8 @@ uint32_t ClockSeed() {
 struct RandomState {
   TwisterSource builtIn{ClockSeed()};
   std::unique_ptr<RandomSource> custom;  // from SetSource, used instead of builtIn
+  std::optional<uint32_t> sceneSeed;     // from SeedEachScene
+  uint32_t scenesBegun = 0;
   RandomSource& source() { return custom ? *custom : builtIn; }
 };
 
@@ -68,6 +71,24 @@ void Random::InitState(uint32_t seed) {
   State().builtIn.Seed(seed);
 }
 
+void Random::SeedEachScene(uint32_t seed) {
+  gProcessReset.Arm();
+  State().sceneSeed = seed;
+  State().scenesBegun = 0;
+}
+
+void Random::BeginScene(std::string_view name) {
+  RandomState& s = State();
+  if (!s.sceneSeed) return;
+  // FNV-1a over the name, then mixed with the seed and the load's number.
+  uint32_t hash = 2166136261u;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  std::seed_seq mix{*s.sceneSeed, hash, s.scenesBegun++};
+  uint32_t seed = 0;
+  mix.generate(&seed, &seed + 1);
+  s.builtIn.Seed(seed);
+}
+
 void Random::SetSource(std::unique_ptr<RandomSource> source) {
   gProcessReset.Arm();
   State().custom = std::move(source);
@@ -76,6 +97,8 @@ void Random::SetSource(std::unique_ptr<RandomSource> source) {
 void Random::ResetSource() {
   RandomState& s = State();
   s.custom.reset();
+  s.sceneSeed.reset();
+  s.scenesBegun = 0;
   s.builtIn.Seed(ClockSeed());
 }
 

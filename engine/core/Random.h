@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace eng {
 
@@ -28,6 +29,12 @@ class Random {
 
   // Reseeds the built-in generator; a source given to SetSource stays in use.
   static void InitState(uint32_t seed);
+  // From now on every scene load reseeds the built-in generator from seed,
+  // the scene's name and how many scenes were loaded before it, so what a
+  // scene draws does not depend on how many frames the scenes before it ran.
+  static void SeedEachScene(uint32_t seed);
+  // Called by the scene list before it builds a scene.
+  static void BeginScene(std::string_view name);
   // Null goes back to the built-in generator.
   static void SetSource(std::unique_ptr<RandomSource> source);
   // Back to a fresh clock-seeded source.

@@ -1,6 +1,7 @@
 #include "engine/core/SceneList.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/RuntimeState.h"
 
 #include <fmt/format.h>
@@ -84,6 +85,7 @@ void SceneList::PerformLoad(RuntimeState& world, const Pending& p) {
     for (Scene* s : old) Unload(s);
     mActive = nullptr;
   }
+  Random::BeginScene(p.name);
   Scene* scene = NewScene(p.name);
   if (p.mode == LoadSceneMode::Single || mActive == nullptr) mActive = scene;
   // A copy: the builder may register scenes.

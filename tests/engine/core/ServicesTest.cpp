@@ -2,9 +2,11 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "tests/engine/core/CoreTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScriptedRandom.h"
+#include "tests/support/StepFrames.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -98,6 +100,34 @@ TEST_F(RandomTest, InitStateRepeatsTheSequence) {
   std::vector<float> first = draw();
   Random::InitState(42);
   EXPECT_EQ(draw(), first);
+}
+
+// What each scene's builder draws, scene by scene, with `extra` draws made
+// between the loads (a scene waiting longer on the network draws more).
+std::vector<int> DrawsPerScene(bool seedEachScene, int extra) {
+  eng::ResetProcess();
+  std::vector<int> draws;
+  for (const char* name : {"Welcome", "Map", "Building"}) {
+    eng::SceneManager::RegisterScene(name, [&draws](eng::Scene&) { draws.push_back(Random::Range(0, 1 << 30)); });
+  }
+  Random::InitState(27);
+  if (seedEachScene) Random::SeedEachScene(27);
+  for (const char* name : {"Welcome", "Map", "Building", "Map"}) {
+    for (int i = 0; i < extra; ++i) Random::value();
+    eng::SceneManager::LoadScene(name);
+    StepFrames(1);
+  }
+  return draws;
+}
+
+TEST_F(RandomTest, SeededScenesDrawTheSameWhateverWasDrawnBeforeThem) {
+  const std::vector<int> calm = DrawsPerScene(true, 0);
+  ASSERT_EQ(calm.size(), 4u);
+  EXPECT_EQ(DrawsPerScene(true, 3), calm);
+  // The map's second load is a new stream, not a repeat of its first.
+  EXPECT_NE(calm[1], calm[3]);
+  // Without it the draws follow one stream through the run.
+  EXPECT_NE(DrawsPerScene(false, 3), DrawsPerScene(false, 0));
 }
 
 TEST_F(RandomTest, ScriptedSourceHandsOutQueuedValuesInOrder) {
