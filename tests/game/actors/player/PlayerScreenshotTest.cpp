@@ -21,7 +21,6 @@
 #include "tests/support/ScriptedRandom.h"
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 using COMMAND_TYPE = PlayerCommandArgBD::COMMAND_TYPE;
@@ -31,23 +30,9 @@ namespace {
 
 class PlayerScreenshotTest : public PlayerTest {
  protected:
-  void Shot(const std::string& name, float cameraX) {
-    GameObject::Find("Camera")->transform().SetPosition({cameraX, 1.0f, -10.0f});
-    Frames(1);
-    const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (name + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(device()->SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(std::filesystem::file_size(file), 3000u) << name;
-  }
   COMMAND_TYPE Running(GameObject* p) const {
     auto command = Holder(p)->CurrentCommand();
     return command ? command->commandType : COMMAND_TYPE::NONE;
-  }
-  static void Tap(eng::Vector3 world, float cameraX) {
-    const eng::Vector2 at = ScreenOf(world, cameraX);
-    Play("0 tap " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)) + "\n");
   }
 };
 
