@@ -130,7 +130,7 @@ void PlayerTest::Tap(eng::Vector3 world, float cameraX) {
   Play("0 tap " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)) + "\n");
 }
 
-void PlayerTest::Shot(const std::string& name, float cameraX) {
+void PlayerTest::Screenshot(const std::string& name, float cameraX) {
   eng::GameObject::Find("Camera")->transform().SetPosition({cameraX, 1.0f, -10.0f});
   Frames(1);
   zs::test::SaveScreenshot(*device(), name + ".png", 3000, mLog.get());

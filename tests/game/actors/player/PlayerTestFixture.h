@@ -42,7 +42,7 @@ class PlayerTest : public ActorTest {
   static void Tap(eng::Vector3 world, float cameraX = 0.0f);
   // Moves the camera to cameraX, draws a frame and saves it as
   // <build>/screenshots/<name>.png.
-  void Shot(const std::string& name, float cameraX);
+  void Screenshot(const std::string& name, float cameraX);
   // Steps until done() or maxFrames; true when done() held.
   template <class F>
   static bool StepUntil(F done, int maxFrames) {
