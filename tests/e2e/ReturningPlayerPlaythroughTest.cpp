@@ -1,16 +1,22 @@
 // A returning player's run played through the built game and game-server,
 // from a saved run shipped as a fixture (tests/fixtures/playthrough): the
 // welcome screen, the sign-in, the saved run continued on the world map,
-// then the walk into a building.
+// then the walk into a building, its street door, the fight in its first
+// room, a chest, the lift and the exit sign back to the map.
 // Every milestone leaves its screenshot in the test's output folder.
 
 #include "game/data/records/AppVo.h"
+#include "game/data/records/ItemVo.h"
+#include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoManger.h"
 #include "tests/e2e/Playthrough.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -27,6 +33,42 @@ class ReturningPlayerPlaythroughTest : public ::testing::Test {
     if (!saved) return Json();
     return Json::parse(saved->records, nullptr, false);
   }
+
+  // The scripts (names under tests/e2e/scripts) one after the other, as one
+  // script in the test's output folder: a later step replays the earlier ones.
+  static std::string Joined(const Playthrough& play, const std::string& name,
+                            std::initializer_list<const char*> scripts) {
+    const std::filesystem::path joined = play.output() / (name + ".txt");
+    std::ofstream out(joined, std::ios::binary);
+    for (const char* script : scripts) {
+      out << e2e::ReadFileBytes(std::filesystem::path(ZS_TEST_FIXTURES) / ".." / "e2e" / "scripts" / script) << "\n";
+    }
+    return joined.string();
+  }
+
+  // The returning run with a katana in the first weapon slot, chosen.
+  static std::string ArmedRun(const Playthrough& play) {
+    Json run = Json::parse(e2e::ReadFileBytes(e2e::PlaythroughFixture("returning-run.json")));
+    Json& player = run[VoManger::KEY_PLAYER_VO];
+    Json blade;
+    blade[ItemVo::KEY_META_ID] = BLADE;
+    blade[ItemVo::KEY_NUM] = 1;
+    blade[ItemVo::KEY_DURABILITY] = 200;
+    blade[ItemVo::KEY_UID] = BLADE_UID;
+    blade[ItemVo::KEY_IS_WEAR] = true;
+    player[PlayerVo::KEY_BAG_LIST].push_back(blade);
+    Json link;
+    link[PlayerVo::KEY_LINK_ITEM_INDEX] = 0;
+    link[PlayerVo::KEY_LINK_ITEM_UID] = BLADE_UID;
+    player[PlayerVo::KEY_WEAPON_LIST] = Json::array({link});
+    player[PlayerVo::KEY_SELECT_WEAPON_INDEX] = 0;
+    const std::filesystem::path file = play.output() / "armed-run.json";
+    std::ofstream(file, std::ios::binary) << run.dump();
+    return file.string();
+  }
+
+  static constexpr const char* BLADE = "Item4006";
+  static constexpr int BLADE_UID = 90;
 };
 
 TEST_F(ReturningPlayerPlaythroughTest, TheSavedRunGoesOnOnTheWorldMap) {
@@ -95,6 +137,28 @@ TEST_F(ReturningPlayerPlaythroughTest, AtTheHousesStreetDoorATapOpensItAndThePla
   ASSERT_NE(opened, std::string::npos) << door.log;
   EXPECT_LT(handOver, opened);
   EXPECT_FALSE(door.Logged("GameLoseDialog")) << door.log;
+}
+
+TEST_F(ReturningPlayerPlaythroughTest, InTheFirstRoomThePlayerCutsTheZombieDown) {
+  Playthrough play;
+  Playthrough::Run welcome;
+  const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, ArmedRun(play), welcome);
+  ASSERT_FALSE(failed) << *failed;
+
+  const Playthrough::Run fight = play.Play("05-fight", Joined(play, "05-fight", {"open-house-door.txt", "house-fight.txt"}),
+                                           Playthrough::Frames(1340));
+  ASSERT_TRUE(CleanMilestone(fight));
+  const std::size_t opened = fight.log.find("[SOUND] fx OpenDoor");
+  const std::size_t first = fight.log.find("[SOUND] fx Weapon_JinZhan");
+  ASSERT_NE(opened, std::string::npos) << fight.log;
+  ASSERT_NE(first, std::string::npos) << "no blow of the player" << fight.log;
+  EXPECT_LT(opened, first);
+  // The blade's second blow fells the zombie, which strikes no more.
+  const std::size_t second = fight.log.find("[SOUND] fx Weapon_JinZhan", first + 1);
+  ASSERT_NE(second, std::string::npos) << fight.log;
+  EXPECT_EQ(fight.log.find("[SOUND] fx Beaten_01", second), std::string::npos) << fight.log;
+  EXPECT_EQ(fight.log.find("[SOUND] fx Weapon_JinZhan", second + 1), std::string::npos) << fight.log;
+  EXPECT_FALSE(fight.Logged("GameLoseDialog")) << fight.log;
 }
 
 }  // namespace
