@@ -6,6 +6,7 @@
 // Every milestone leaves its screenshot in the test's output folder.
 
 #include "game/data/records/AppVo.h"
+#include "game/data/records/BuildingVo.h"
 #include "game/data/records/ItemVo.h"
 #include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoManger.h"
@@ -19,6 +20,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -159,6 +161,74 @@ TEST_F(ReturningPlayerPlaythroughTest, InTheFirstRoomThePlayerCutsTheZombieDown)
   EXPECT_EQ(fight.log.find("[SOUND] fx Beaten_01", second), std::string::npos) << fight.log;
   EXPECT_EQ(fight.log.find("[SOUND] fx Weapon_JinZhan", second + 1), std::string::npos) << fight.log;
   EXPECT_FALSE(fight.Logged("GameLoseDialog")) << fight.log;
+}
+
+TEST_F(ReturningPlayerPlaythroughTest, AfterTheFightTheBoxBesideTheDoorIsSearchedAndEmptiedIntoTheBag) {
+  Playthrough play;
+  Playthrough::Run welcome;
+  const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, ArmedRun(play), welcome);
+  ASSERT_FALSE(failed) << *failed;
+
+  const Playthrough::Run chest =
+      play.Play("06-chest",
+                Joined(play, "06-chest", {"open-house-door.txt", "house-fight.txt", "house-chest.txt", "house-bag.txt"}),
+                Playthrough::Frames(1530));
+  ASSERT_TRUE(CleanMilestone(chest));
+  // The search, its dialog, then the bag the player opens to see what he took.
+  const std::size_t searched = chest.log.find("[SOUND] fx SearchBox");
+  const std::size_t dialog = chest.log.find("Prefab/Dialog/SearchChestDialog");
+  const std::size_t bag = chest.log.find("Prefab/Dialog/BagDialog");
+  ASSERT_NE(searched, std::string::npos) << chest.log;
+  ASSERT_NE(dialog, std::string::npos) << chest.log;
+  ASSERT_NE(bag, std::string::npos) << chest.log;
+  EXPECT_LT(searched, dialog);
+  EXPECT_LT(dialog, bag);
+  EXPECT_FALSE(chest.Logged("GameLoseDialog")) << chest.log;
+}
+
+TEST_F(ReturningPlayerPlaythroughTest, TheExitSignInTheStreetEndsTheVisitOnTheWorldMap) {
+  Playthrough play;
+  Playthrough::Run welcome;
+  const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, ArmedRun(play), welcome);
+  ASSERT_FALSE(failed) << *failed;
+
+  const Playthrough::Run exit = play.Play(
+      "07-exit", Joined(play, "07-exit", {"open-house-door.txt", "house-fight.txt", "house-chest.txt", "house-exit.txt"}),
+      Playthrough::Frames(1700));
+  ASSERT_TRUE(CleanMilestone(exit));
+  const std::size_t inside = exit.log.find("[SOUND] music InGameNormal");
+  const std::size_t searched = exit.log.find("Prefab/Dialog/SearchChestDialog");
+  const std::size_t map = exit.log.find("[SOUND] music BigMap", inside);
+  ASSERT_NE(inside, std::string::npos) << exit.log;
+  ASSERT_NE(searched, std::string::npos) << exit.log;
+  ASSERT_NE(map, std::string::npos) << "not back on the map" << exit.log;
+  EXPECT_LT(searched, map);
+  EXPECT_FALSE(exit.Logged("GameLoseDialog")) << exit.log;
+
+  // The map saved the run: the house is marked as visited, with what the
+  // visit left in it, and the box's four nails are in the bag beside what the
+  // player brought.
+  const Json saved = Records(play);
+  ASSERT_TRUE(saved.is_object());
+  const Json fixture = Json::parse(e2e::ReadFileBytes(e2e::PlaythroughFixture("returning-run.json")));
+  const Json& player = saved[VoManger::KEY_MAP_VO]["f"];
+  const Json* house = nullptr;
+  for (const Json& building : saved[VoManger::KEY_MAP_VO]["a"]) {
+    if (building["f"] == "House" && building["i"] == player["a"] && building["j"] == player["b"]) house = &building;
+  }
+  ASSERT_NE(house, nullptr) << saved[VoManger::KEY_MAP_VO].dump();
+  EXPECT_EQ((*house)[BuildingVo::KEY_IS_ALREADY_GENERATE], true) << house->dump();
+  EXPECT_FALSE((*house)[BuildingVo::KEY_ALL_PASSIVE_CREATE_STUFF_LIST].empty()) << house->dump();
+
+  const Json& before = fixture[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST];
+  std::vector<Json> found;
+  for (const Json& item : saved[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST]) {
+    bool brought = item[ItemVo::KEY_META_ID] == BLADE;
+    for (const Json& old : before) brought = brought || old[ItemVo::KEY_META_ID] == item[ItemVo::KEY_META_ID];
+    if (!brought) found.push_back(item);
+  }
+  ASSERT_EQ(found.size(), 1u) << saved[VoManger::KEY_PLAYER_VO].dump();
+  EXPECT_EQ(found[0][ItemVo::KEY_NUM], 4);
 }
 
 }  // namespace
