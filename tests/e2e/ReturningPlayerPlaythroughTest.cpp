@@ -163,6 +163,31 @@ TEST_F(ReturningPlayerPlaythroughTest, InTheFirstRoomThePlayerCutsTheZombieDown)
   EXPECT_FALSE(fight.Logged("GameLoseDialog")) << fight.log;
 }
 
+TEST_F(ReturningPlayerPlaythroughTest, BareHandedThePlayerFellsTheZombieTooWithMoreBlows) {
+  Playthrough play;
+  Playthrough::Run welcome;
+  const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, "returning-run.json", welcome);
+  ASSERT_FALSE(failed) << *failed;
+
+  const Playthrough::Run fight = play.Play(
+      "05-fight-bare-hands", Joined(play, "05-fight-bare-hands", {"open-house-door.txt", "house-fight.txt"}),
+      Playthrough::Frames(1600));
+  ASSERT_TRUE(CleanMilestone(fight));
+  // Fists take many blows where the blade took two; after the last the zombie
+  // strikes no more, and the player lives.
+  std::size_t last = std::string::npos;
+  int blows = 0;
+  for (std::size_t at = fight.log.find("[SOUND] fx Weapon_JinZhan"); at != std::string::npos;
+       at = fight.log.find("[SOUND] fx Weapon_JinZhan", at + 1)) {
+    last = at;
+    ++blows;
+  }
+  ASSERT_NE(last, std::string::npos) << "no blow of the player" << fight.log;
+  EXPECT_GT(blows, 2) << fight.log;
+  EXPECT_EQ(fight.log.find("[SOUND] fx Beaten_01", last), std::string::npos) << fight.log;
+  EXPECT_FALSE(fight.Logged("GameLoseDialog")) << fight.log;
+}
+
 TEST_F(ReturningPlayerPlaythroughTest, AfterTheFightTheBoxBesideTheDoorIsSearchedAndEmptiedIntoTheBag) {
   Playthrough play;
   Playthrough::Run welcome;
