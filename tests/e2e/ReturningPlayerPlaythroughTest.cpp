@@ -211,6 +211,30 @@ TEST_F(ReturningPlayerPlaythroughTest, AfterTheFightTheBoxBesideTheDoorIsSearche
   EXPECT_FALSE(chest.Logged("GameLoseDialog")) << chest.log;
 }
 
+TEST_F(ReturningPlayerPlaythroughTest, BeyondTheRoomsFarDoorTheLiftTakesThePlayerUpstairs) {
+  Playthrough play;
+  Playthrough::Run welcome;
+  const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, ArmedRun(play), welcome);
+  ASSERT_FALSE(failed) << *failed;
+
+  const Playthrough::Run lift = play.Play(
+      "07-lift", Joined(play, "07-lift", {"open-house-door.txt", "house-fight.txt", "house-lift.txt"}),
+      Playthrough::Frames(1760));
+  ASSERT_TRUE(CleanMilestone(lift));
+  // The street door, the fight, the room's far door, then the ride: with
+  // two floors no floor is asked for.
+  const std::size_t street = lift.log.find("[SOUND] fx OpenDoor");
+  ASSERT_NE(street, std::string::npos) << lift.log;
+  const std::size_t blow = lift.log.find("[SOUND] fx Weapon_JinZhan", street);
+  ASSERT_NE(blow, std::string::npos) << lift.log;
+  const std::size_t far = lift.log.find("[SOUND] fx OpenDoor", blow);
+  ASSERT_NE(far, std::string::npos) << lift.log;
+  const std::size_t ride = lift.log.find("[LIFT] arrives on floor 2", far);
+  EXPECT_NE(ride, std::string::npos) << lift.log;
+  EXPECT_FALSE(lift.Logged("ElevatorChoiceFloorDialog")) << lift.log;
+  EXPECT_FALSE(lift.Logged("GameLoseDialog")) << lift.log;
+}
+
 TEST_F(ReturningPlayerPlaythroughTest, TheExitSignInTheStreetEndsTheVisitOnTheWorldMap) {
   Playthrough play;
   Playthrough::Run welcome;
@@ -218,7 +242,7 @@ TEST_F(ReturningPlayerPlaythroughTest, TheExitSignInTheStreetEndsTheVisitOnTheWo
   ASSERT_FALSE(failed) << *failed;
 
   const Playthrough::Run exit = play.Play(
-      "07-exit", Joined(play, "07-exit", {"open-house-door.txt", "house-fight.txt", "house-chest.txt", "house-exit.txt"}),
+      "08-exit", Joined(play, "08-exit", {"open-house-door.txt", "house-fight.txt", "house-chest.txt", "house-exit.txt"}),
       Playthrough::Frames(1700));
   ASSERT_TRUE(CleanMilestone(exit));
   const std::size_t inside = exit.log.find("[SOUND] music InGameNormal");
