@@ -1,9 +1,10 @@
 // Writes the records of a saved run for the playthroughs' fixtures, made by
 // the game's own new-run code from the shipped tables with a fixed seed:
-//   make_run_fixture CONTENT_DIR OUT.json [--late]
+//   make_run_fixture CONTENT_DIR OUT.json [--late | --day-four]
 // The run stands on the world map at its start safe house, with the tool
 // crate's contents in the bag. --late adds every final mission's history
-// and puts the player beside the airport on day 20.
+// and puts the player beside the airport on day 20. --day-four moves the
+// clock on to the same hour of day 4, past the days of the free rebirth.
 #include "engine/core/Random.h"
 #include "game/GamePlatformServices.h"
 #include "game/data/config/GlobalConfig.h"
@@ -32,16 +33,24 @@ constexpr uint32_t SEED = 27;
 constexpr const char* CRATE = "Item6001";
 constexpr const char* AIRPORT = "Airport";
 constexpr int LATE_DAY = 20;
+constexpr int LATER_DAY = 4;
+
+// The same run some days on: only the clock moves.
+void MoveOnToDayFour(VoManger& vo) {
+  vo.gameVo->date.secondFromStart += LATER_DAY * GameDateTime::DAY_SECOND;
+  vo.gameVo->date.Recalculate();
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: make_run_fixture CONTENT_DIR OUT.json [--late]\n";
+    std::cerr << "usage: make_run_fixture CONTENT_DIR OUT.json [--late | --day-four]\n";
     return 2;
   }
   const std::filesystem::path content = argv[1];
   const bool late = argc > 3 && std::string(argv[3]) == "--late";
+  const bool dayFour = argc > 3 && std::string(argv[3]) == "--day-four";
 
   eng::Random::InitState(SEED);
   if (auto error = MetaConfigLoader::LoadAll(MetaConfigLoader::FromFolder(content / "bundles" / "gameconfigs"),
@@ -88,6 +97,8 @@ int main(int argc, char** argv) {
     vo.mapVo->MarkTileAroundNoForgOfWar(x, airport->y);
     vo.mapVo->MarkTileAroundNoForgOfWar(airport->x, airport->y);
   }
+
+  if (dayFour) MoveOnToDayFour(vo);
 
   std::ofstream out(argv[2], std::ios::binary);
   out << vo.ToJsonObject().dump(1) << "\n";
