@@ -31,6 +31,7 @@
 #include "game/vault/VaultWorkerAI.h"
 #include "tests/e2e/GameBoot.h"
 #include "tests/e2e/ServerNetTest.h"
+#include "tests/support/ScreenshotFile.h"
 #include "tests/support/StepFrames.h"
 #include "tests/support/StepUntil.h"
 
@@ -125,14 +126,7 @@ class VaultSceneTest : public ServerNetTest {
   }
   std::map<std::string, int> mOpened;
 
-  void Shoot(const std::string& what) {
-    const fs::path folder = fs::path(ZS_BINARY_DIR) / "screenshots";
-    fs::create_directories(folder);
-    const fs::path file = folder / (what + ".png");
-    fs::remove(file);
-    ASSERT_TRUE(mDevice->SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(fs::file_size(file), 10000u);
-  }
+  void Shoot(const std::string& what) { zs::test::SaveScreenshot(*mDevice, what + ".png", 10000, &*mLog); }
   void AttachFrame() {
     std::string error;
     mDevice = eng::RenderDevice::CreateHeadless(1280, 720, &error);
