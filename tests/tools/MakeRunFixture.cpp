@@ -1,9 +1,12 @@
 // Writes the records of a saved run for the playthroughs' fixtures, made by
 // the game's own new-run code from the shipped tables with a fixed seed:
-//   make_run_fixture CONTENT_DIR OUT.json [--late]
+//   make_run_fixture CONTENT_DIR OUT.json [--late | --safehouse]
 // The run stands on the world map at its start safe house, with the tool
 // crate's contents in the bag. --late adds every final mission's history
-// and puts the player beside the airport on day 20.
+// and puts the player beside the airport on day 20. --safehouse makes the
+// player tired after a day out, with the safe house's bed and tool bench
+// repaired, its first garden plot repaired, and in the bag the makings of
+// one tool, seeds and fertilizer.
 #include "engine/core/Random.h"
 #include "game/GamePlatformServices.h"
 #include "game/data/config/GlobalConfig.h"
@@ -13,7 +16,9 @@
 #include "game/data/records/BuildingVo.h"
 #include "game/data/records/GameRunServices.h"
 #include "game/data/records/GameVo.h"
+#include "game/data/records/GardenVo.h"
 #include "game/data/records/MapVo.h"
+#include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoManger.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/worldmap/GenerateMapVoHelper.h"
@@ -33,15 +38,32 @@ constexpr const char* CRATE = "Item6001";
 constexpr const char* AIRPORT = "Airport";
 constexpr int LATE_DAY = 20;
 
+// A day out: tired, a little hurt, at six in the evening of day 2.
+void MakeSafeHouseRun(VoManger& vo) {
+  vo.gameVo->SetWorkshopLevelByType("Bed", 1);
+  vo.gameVo->SetWorkshopLevelByType("Tool", 1);
+  vo.gameVo->GetOrCreateGardenVo(0)->isAlreadyFixed = true;
+  PlayerProperty& property = vo.playerVo->property;
+  property.currentEnergy = property.maxEnergy / 3;
+  property.currentBlood = property.maxBlood * 3 / 4;
+  // Scrap for the bench, seeds and food for any crop, fertilizer to speed it.
+  for (const auto& [item, num] : {std::pair{"Item1003", 2}, {"Item1001", 1}, {"Item1022", 2}, {"Item1023", 5}}) {
+    vo.playerVo->AddItemVoNumInBag(item, num, 0);
+  }
+  vo.gameVo->date.secondFromStart = GameDateTime::DAY_SECOND + 18 * GameDateTime::HOUS_SECOND;
+  vo.gameVo->date.Recalculate();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: make_run_fixture CONTENT_DIR OUT.json [--late]\n";
+    std::cerr << "usage: make_run_fixture CONTENT_DIR OUT.json [--late | --safehouse]\n";
     return 2;
   }
   const std::filesystem::path content = argv[1];
   const bool late = argc > 3 && std::string(argv[3]) == "--late";
+  const bool safeHouse = argc > 3 && std::string(argv[3]) == "--safehouse";
 
   eng::Random::InitState(SEED);
   if (auto error = MetaConfigLoader::LoadAll(MetaConfigLoader::FromFolder(content / "bundles" / "gameconfigs"),
@@ -88,6 +110,8 @@ int main(int argc, char** argv) {
     vo.mapVo->MarkTileAroundNoForgOfWar(x, airport->y);
     vo.mapVo->MarkTileAroundNoForgOfWar(airport->x, airport->y);
   }
+
+  if (safeHouse) MakeSafeHouseRun(vo);
 
   std::ofstream out(argv[2], std::ios::binary);
   out << vo.ToJsonObject().dump(1) << "\n";
