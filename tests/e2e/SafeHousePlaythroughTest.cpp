@@ -3,9 +3,12 @@
 // a tired player beside the safe house with its bed, tool bench and first
 // garden plot repaired, carrying the makings of a kitchen knife, seeds,
 // water and fertilizer. From the world map into the safe house, where a
-// zombie waits at the street door on the first visit, then its storage box.
+// zombie waits at the street door on the first visit, then its storage box,
+// once more in Chinese.
 // Every milestone leaves its screenshot in the test's output folder.
 
+#include "game/data/config/GlobalConfig.h"
+#include "game/data/records/AppVo.h"
 #include "game/data/records/BuildingVo.h"
 #include "game/data/records/ChestVo.h"
 #include "game/data/records/GameVo.h"
@@ -17,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -113,6 +118,26 @@ TEST_F(SafeHousePlaythroughTest, FromTheMapIntoTheSafeHouseAndTheBagIntoItsStora
     EXPECT_EQ(inBox(id), InBag(inside, id)) << id;
   }
   ExpectServerUntouched(storage);
+
+  // In Chinese, set in the saved run's settings: Take all brings the bag back.
+  const std::optional<Playthrough::Saved> saved = play.ReadSave();
+  ASSERT_TRUE(saved);
+  Json chinese = stored;
+  chinese[VoManger::KEY_APP_VO][AppVo::KEY_LANGUAGE] = GlobalConfig::I18N_ZH;
+  const std::filesystem::path records = play.output() / "chinese-run.json";
+  std::ofstream(records) << chinese.dump();
+  ASSERT_FALSE(play.WriteSave(records.string(), saved->playerId));
+  const Playthrough::Run taken = play.Play("04-storage-zh", "safehouse-storage-take.txt", Playthrough::Frames(1580));
+  ASSERT_TRUE(CleanMilestone(taken));
+  EXPECT_TRUE(OpenedInside(taken, "SafeHouseStorageDialog")) << taken.log;
+  const Json back = Records(play);
+  ASSERT_TRUE(back.is_object());
+  EXPECT_EQ(back[VoManger::KEY_APP_VO][AppVo::KEY_LANGUAGE], GlobalConfig::I18N_ZH);
+  EXPECT_TRUE(back[VoManger::KEY_GAME_VO][GameVo::KEY_STORAGE_BOX][ChestVo::KEY_ITEM_VO_LIST].empty());
+  for (const char* id : {"Item1003", "Item1001", "Item1022", "Item1023", "Item5004"}) {
+    EXPECT_EQ(InBag(back, id), InBag(inside, id)) << id;
+  }
+  ExpectServerUntouched(taken);
 }
 
 }  // namespace
