@@ -1,12 +1,16 @@
 // The same seed and the same input give the same run: two playthroughs of
 // the returning player, each with its own server and data folder, leave the
-// same saved run (decrypted) and the same milestone screenshots.
+// same saved run (decrypted) and the same milestone screenshots; and the
+// walk into a building leaves what it left on the machine that recorded the
+// reference (tests/fixtures/playthrough/reference).
 
 #include "tests/e2e/Playthrough.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -62,4 +66,22 @@ TEST(PlaythroughReplayTest, TheSameWalkIntoABuildingGivesTheSameSave) {
   ASSERT_TRUE(first.saved && second.saved);
   EXPECT_EQ(first.saved->records, second.saved->records);
   EXPECT_TRUE(e2e::SamePicture(first.output / "02-next.png", second.output / "02-next.png"));
+}
+
+// Another machine of the same kind plays the same run: the saved records and
+// the building's screenshot are those recorded in the reference folder. When
+// the game changes what this walk saves or shows, copy the new ones from the
+// test's output folder (records.json, 02-next.png) over the reference.
+TEST(PlaythroughReplayTest, TheWalkIntoABuildingLeavesTheReferenceSaveAndScreen) {
+  const Played played = PlayOnce("PlaythroughReplayTest.reference", "enter-house.txt", 1240);
+  ASSERT_FALSE(played.failed) << *played.failed;
+  ASSERT_TRUE(played.saved);
+  {
+    std::ofstream out(played.output / "records.json", std::ios::binary);
+    out << played.saved->records;
+  }
+  const std::filesystem::path reference = e2e::PlaythroughFixture("reference");
+  EXPECT_EQ(played.saved->records, e2e::ReadFileBytes(reference / "building-walk-records.json"))
+      << "compare " << (played.output / "records.json") << " with " << (reference / "building-walk-records.json");
+  EXPECT_TRUE(e2e::SamePicture(played.output / "02-next.png", reference / "building-walk.png"));
 }

@@ -1,12 +1,13 @@
 // Writes the records of a saved run for the playthroughs' fixtures, made by
 // the game's own new-run code from the shipped tables with a fixed seed:
-//   make_run_fixture CONTENT_DIR OUT.json [--late | --safehouse]
+//   make_run_fixture CONTENT_DIR OUT.json [--late | --day-four | --safehouse]
 // The run stands on the world map at its start safe house, with the tool
 // crate's contents in the bag. --late adds every final mission's history
-// and puts the player beside the airport on day 20. --safehouse makes the
-// player tired after a day out, with the safe house's bed and tool bench
-// repaired, its first garden plot repaired, and in the bag the makings of
-// one tool, seeds and fertilizer.
+// and puts the player beside the airport on day 20. --day-four moves the
+// clock on to the same hour of day 4, past the days of the free rebirth.
+// --safehouse makes the player tired after a day out, with the safe house's
+// bed and tool bench repaired, its first garden plot repaired, and in the
+// bag the makings of one tool, seeds and fertilizer.
 #include "engine/core/Random.h"
 #include "game/GamePlatformServices.h"
 #include "game/data/config/GlobalConfig.h"
@@ -37,8 +38,15 @@ constexpr uint32_t SEED = 27;
 constexpr const char* CRATE = "Item6001";
 constexpr const char* AIRPORT = "Airport";
 constexpr int LATE_DAY = 20;
+constexpr int LATER_DAY = 4;
 
-// A day out: tired, a little hurt, at six in the evening of day 2.
+// The same run some days on: only the clock moves.
+void MoveOnToDayFour(VoManger& vo) {
+  vo.gameVo->date.secondFromStart += LATER_DAY * GameDateTime::DAY_SECOND;
+  vo.gameVo->date.Recalculate();
+}
+
+// A day out: tired, a little hurt, at six in the evening of day 1.
 void MakeSafeHouseRun(VoManger& vo) {
   vo.gameVo->SetWorkshopLevelByType("Bed", 1);
   vo.gameVo->SetWorkshopLevelByType("Tool", 1);
@@ -58,11 +66,12 @@ void MakeSafeHouseRun(VoManger& vo) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: make_run_fixture CONTENT_DIR OUT.json [--late | --safehouse]\n";
+    std::cerr << "usage: make_run_fixture CONTENT_DIR OUT.json [--late | --day-four | --safehouse]\n";
     return 2;
   }
   const std::filesystem::path content = argv[1];
   const bool late = argc > 3 && std::string(argv[3]) == "--late";
+  const bool dayFour = argc > 3 && std::string(argv[3]) == "--day-four";
   const bool safeHouse = argc > 3 && std::string(argv[3]) == "--safehouse";
 
   eng::Random::InitState(SEED);
@@ -111,6 +120,7 @@ int main(int argc, char** argv) {
     vo.mapVo->MarkTileAroundNoForgOfWar(airport->x, airport->y);
   }
 
+  if (dayFour) MoveOnToDayFour(vo);
   if (safeHouse) MakeSafeHouseRun(vo);
 
   std::ofstream out(argv[2], std::ios::binary);

@@ -1,11 +1,13 @@
 #include "game/scenes/flow/GameLoseDialog.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/res/PrefabFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSpriteAsset.h"
 #include "engine/ui/Toggle.h"
@@ -78,6 +80,7 @@ std::string GameLoseDialog::SurvivalTimeText(int day, int hour, int minute, cons
 }
 
 void GameLoseDialog::Initialize() {
+  if (eng::Text* desc = rebornBtnDescTF.get()) mDescAnchorMin = eng::RectTransform::Of(desc->gameObject()).anchorMin();
   auto& ui = eng::Runtime::instance().GetSystem<eng::UISystem>();
   if (!ui.FindSpriteAsset(NUM_FONT)) ui.AddSpriteAsset(eng::TextSpriteAsset::FromFolder(NUM_FONT, NUM_FONT_FOLDER));
   Bind(rebornBtn.get(), *this, &GameLoseDialog::OnClickRebornBtn);
@@ -96,6 +99,7 @@ void GameLoseDialog::OnShow() {
   RefreshReward();
   RefreshSurvivalTime();
   SetTrigger(TRIGGER_SHOW_LOSE_INFO);
+  LogShown();
 
   VoManger& vo = VoManger::instance();
   if (eng::InputField* name = playerNameTF.get()) {
@@ -135,7 +139,13 @@ void GameLoseDialog::RefreshRebornBtn() {
       }
       break;
   }
-  if (eng::Text* desc = rebornBtnDescTF.get()) desc->SetText(QuillframeFacade::I18N().GetText(key));
+  if (eng::Text* desc = rebornBtnDescTF.get()) {
+    desc->SetText(QuillframeFacade::I18N().GetText(key));
+    // Over an icon or a price the label takes the button's upper part; alone, all of it.
+    eng::Vector2 anchor = mDescAnchorMin;
+    if (rebornType == REBORN_TYPE_FREE) anchor.y = 0.0f;
+    eng::RectTransform::Of(desc->gameObject()).SetAnchorMin(anchor);
+  }
 }
 
 void GameLoseDialog::RefreshReward() {
@@ -147,6 +157,19 @@ void GameLoseDialog::RefreshReward() {
   SetActive(noBoxMsgTF, coins == 0 && boxes == 0);
   if (eng::Text* label = coinsNumTF.get(); label && coins > 0) label->SetText("X " + std::to_string(coins));
   if (QFTextField* label = boxNumTF.get(); label && boxes > 0) label->SetText("X " + std::to_string(boxes));
+}
+
+void GameLoseDialog::LogShown() const {
+  const GameDateTime& date = VoManger::instance().gameVo->date;
+  const int coins = GameLogicUtils::GetGameFinishGainCoinsNum(date.day);
+  const int boxes = coins > 0 ? 0 : GameLogicUtils::GetGainRewardBoxNum(date.day);
+  std::string rebirth = "free";
+  if (rebornType == REBORN_TYPE_AD) rebirth = "video";
+  if (rebornType == REBORN_TYPE_DIAMOND) {
+    rebirth = std::to_string(GameLogicUtils::GetGameRebornDiamondCostNum()) + " diamonds";
+  }
+  eng::Log::Info(fmt::format("[LOSE] day {} {:02}:{:02}, giving up brings {} coins and {} boxes, rebirth {}", date.day,
+                             date.hour, date.min, coins, boxes, rebirth));
 }
 
 void GameLoseDialog::RefreshSurvivalTime() {

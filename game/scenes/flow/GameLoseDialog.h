@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/core/Vector2.h"
 #include "game/framework/QFDialogBasic.h"
 
 #include <string>
@@ -78,11 +79,14 @@ class GameLoseDialog : public QFDialogBasic {
   void RefreshRebornBtn();
   void RefreshReward();
   void RefreshSurvivalTime();
+  // One line in the log of what the dialog shows.
+  void LogShown() const;
   void SetTrigger(const std::string& trigger);
   void OnConfirmDiamondReborn(int price);
   void RebornAndClose();
 
   std::string mShownPanel;
+  eng::Vector2 mDescAnchorMin{0.0f, 0.0f};  // the template's, for a label over an icon or price
   bool mIsWaitingServer = false;  // a paid rebirth or the end of the run is under way
   eng::Handle<eng::Button> mRestartBtn;
   eng::Handle<eng::Button> mSwitchShareInfoBtn;

@@ -17,6 +17,7 @@
 #include "game/ui/dialogs/LeaderboardCellRender.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -67,6 +68,9 @@ void LeaderboardDialog::OnReceiveRankInfo(const pb::RankResponse& reply) {
   entries.reserve(static_cast<std::size_t>(reply.list_size()));
   for (const pb::Rank& rank : reply.list()) entries.emplace_back(rank.name(), rank.time());
   std::stable_sort(entries.begin(), entries.end(), [](const RankVo& a, const RankVo& b) { return a.time > b.time; });
+
+  eng::Log::Info("[LEADERBOARD] " + std::to_string(entries.size()) + " rows, own rank " +
+                 (reply.has_my() ? std::to_string(reply.my().index()) : std::string(NO_RANK)));
 
   ClearRows();
   eng::Transform* root = listRoot.get();

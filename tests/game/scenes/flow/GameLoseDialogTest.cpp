@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/records/BuildingVo.h"
 #include "game/data/records/GameRunServices.h"
@@ -134,6 +135,31 @@ TEST_F(GameLoseDialogTest, TheDiamondButtonShowsThePriceOfTheNextRebirth) {
     EXPECT_EQ(dialog->rebornBtnDescTF->text(), "diamonds");
     dialog->Close();
     eng::SceneManager::LoadScene(SCENE);  // the next death is heard again after a scene change
+    Frame();
+  }
+}
+
+TEST_F(GameLoseDialogTest, AFreeRebirthsLabelFillsItsButtonAndAPaidOneKeepsToTheUpperPart) {
+  // The same dialog shown again: free at the first death of day 2, then paid.
+  const struct {
+    int rebornTime;
+    int type;
+    float labelBottom;  // of the label's anchors, as a part of the button's height
+  } cases[] = {{0, GameLoseDialog::REBORN_TYPE_FREE, 0.0f},
+               {1, GameLoseDialog::REBORN_TYPE_DIAMOND, 0.5f},
+               {0, GameLoseDialog::REBORN_TYPE_FREE, 0.0f}};
+  SetDay(2);
+  for (const auto& c : cases) {
+    Game().rebornTime = c.rebornTime;
+    GameLoseDialog* dialog = Die();
+    ASSERT_NE(dialog, nullptr) << mLog->Dump();
+    ASSERT_EQ(dialog->rebornType, c.type);
+    const eng::RectTransform& label = eng::RectTransform::Of(dialog->rebornBtnDescTF->gameObject());
+    EXPECT_FLOAT_EQ(label.anchorMin().y, c.labelBottom) << "rebirths " << c.rebornTime;
+    EXPECT_FLOAT_EQ(label.anchorMax().y, 1.0f);
+    EXPECT_FLOAT_EQ(label.anchorMin().x, 0.0f);
+    dialog->Close();
+    eng::SceneManager::LoadScene(SCENE);
     Frame();
   }
 }
