@@ -3,8 +3,8 @@
 // a tired player beside the safe house with its bed, tool bench and first
 // garden plot repaired, carrying the makings of a kitchen knife, seeds,
 // water and fertilizer. From the world map into the safe house, where a
-// zombie waits at the street door on the first visit, then its storage box,
-// once more in Chinese.
+// zombie waits at the street door on the first visit, then its storage box;
+// the same once more in Chinese, set in the saved run's settings.
 // Every milestone leaves its screenshot in the test's output folder.
 
 #include "game/data/config/GlobalConfig.h"
@@ -118,26 +118,32 @@ TEST_F(SafeHousePlaythroughTest, FromTheMapIntoTheSafeHouseAndTheBagIntoItsStora
     EXPECT_EQ(inBox(id), InBag(inside, id)) << id;
   }
   ExpectServerUntouched(storage);
+}
 
-  // In Chinese, set in the saved run's settings: Take all brings the bag back.
+TEST_F(SafeHousePlaythroughTest, InChineseTheBagGoesIntoTheStorageBoxOnTheFirstVisit) {
+  ASSERT_NO_FATAL_FAILURE(SignIn());
   const std::optional<Playthrough::Saved> saved = play.ReadSave();
   ASSERT_TRUE(saved);
-  Json chinese = stored;
+  Json chinese = Json::parse(saved->records);
   chinese[VoManger::KEY_APP_VO][AppVo::KEY_LANGUAGE] = GlobalConfig::I18N_ZH;
   const std::filesystem::path records = play.output() / "chinese-run.json";
   std::ofstream(records) << chinese.dump();
   ASSERT_FALSE(play.WriteSave(records.string(), saved->playerId));
-  const Playthrough::Run taken = play.Play("04-storage-zh", "safehouse-storage-take.txt", Playthrough::Frames(1580));
-  ASSERT_TRUE(CleanMilestone(taken));
-  EXPECT_TRUE(OpenedInside(taken, "SafeHouseStorageDialog")) << taken.log;
-  const Json back = Records(play);
-  ASSERT_TRUE(back.is_object());
-  EXPECT_EQ(back[VoManger::KEY_APP_VO][AppVo::KEY_LANGUAGE], GlobalConfig::I18N_ZH);
-  EXPECT_TRUE(back[VoManger::KEY_GAME_VO][GameVo::KEY_STORAGE_BOX][ChestVo::KEY_ITEM_VO_LIST].empty());
-  for (const char* id : {"Item1003", "Item1001", "Item1022", "Item1023", "Item5004"}) {
-    EXPECT_EQ(InBag(back, id), InBag(inside, id)) << id;
-  }
-  ExpectServerUntouched(taken);
+
+  // The map's safe-house dialog, the safe house, its storage box, Store all
+  // and the settings' Save, in one walk.
+  const Playthrough::Run stored = play.Play("02-storage-zh", "safehouse-storage-first.txt", Playthrough::Frames(1580));
+  ASSERT_TRUE(CleanMilestone(stored));
+  EXPECT_TRUE(stored.Logged("Prefab/Dialog/BigMapBuildingSafeHouseDialog")) << stored.log;
+  EXPECT_TRUE(OpenedInside(stored, "SafeHouseStorageDialog")) << stored.log;
+  EXPECT_TRUE(OpenedInside(stored, "SettingDialog")) << stored.log;
+  const Json after = Records(play);
+  ASSERT_TRUE(after.is_object());
+  EXPECT_EQ(after[VoManger::KEY_APP_VO][AppVo::KEY_LANGUAGE], GlobalConfig::I18N_ZH);
+  EXPECT_TRUE(after[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST].empty());
+  const Json& box = after[VoManger::KEY_GAME_VO][GameVo::KEY_STORAGE_BOX][ChestVo::KEY_ITEM_VO_LIST];
+  EXPECT_EQ(box.size(), chinese[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST].size()) << box.dump();
+  ExpectServerUntouched(stored);
 }
 
 }  // namespace
