@@ -1,9 +1,11 @@
 // Writes the records of a saved run for the playthroughs' fixtures, made by
 // the game's own new-run code from the shipped tables with a fixed seed:
-//   make_run_fixture CONTENT_DIR OUT.json [--late | --day-four | --safehouse]
+//   make_run_fixture CONTENT_DIR OUT.json [--late | --late-armed | --day-four | --safehouse]
 // The run stands on the world map at its start safe house, with the tool
 // crate's contents in the bag. --late adds every final mission's history
-// and puts the player beside the airport on day 20. --day-four moves the
+// and puts the player beside the airport on day 20; --late-armed also gives
+// what a player gathers by then: guns with their bullets in the weapon slots,
+// worn armour and healing food in the quick-use slots. --day-four moves the
 // clock on to the same hour of day 4, past the days of the free rebirth.
 // --safehouse makes the player tired after a day out, with the safe house's
 // bed and tool bench repaired, its first garden plot repaired, and in the
@@ -19,8 +21,10 @@
 #include "game/data/records/GameVo.h"
 #include "game/data/records/GardenVo.h"
 #include "game/data/records/MapVo.h"
+#include "game/data/records/ItemVo.h"
 #include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoManger.h"
+#include "game/data/rules/PlayerVoHanlder.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/worldmap/GenerateMapVoHelper.h"
 
@@ -46,6 +50,32 @@ void MoveOnToDayFour(VoManger& vo) {
   vo.gameVo->date.Recalculate();
 }
 
+// A late player's kit. Worn items and slots hold the very bag stacks.
+void ArmLateRun(VoManger& vo) {
+  PlayerVo& player = *vo.playerVo;
+  auto wear = [&vo, &player](const char* metaID, int num) {
+    vo.AddItemToBag(metaID, num);
+    std::shared_ptr<ItemVo> stack = player.GetBagNoDurabilityItemVoByMetaID(metaID);
+    if (stack) stack->SetIsWear(true);
+    return stack;
+  };
+  // Rifle, machine gun and a heavy gun, the rifle in hand.
+  player.weaponList = {wear("Item4015", 1), wear("Item4014", 1), wear("Item4016", 1)};
+  player.selectWeaponIndex = 0;
+  vo.AddItemToBag("Item1015", 600);
+  vo.AddItemToBag("Item1013", 400);
+  vo.AddItemToBag("Item1016", 80);
+  // Hat, coat and a big pack.
+  player.equipmentList = {wear("Item2003", 1), wear("Item2014", 1), wear("Item2023", 1)};
+  // Medicine and food that heals.
+  player.useableItemList = {wear("Item5010", 10), wear("Item5024", 10), wear("Item5012", 10), wear("Item5011", 10)};
+  PlayerVoHanlder::RecalcuatePlayerBasicProperty();
+  PlayerProperty& stats = player.property;
+  stats.currentBlood = stats.maxBlood;
+  stats.currentEnergy = stats.maxEnergy;
+  stats.currentHungry = stats.maxHungry;
+}
+
 // A day out: tired, a little hurt, at six in the evening of day 1.
 void MakeSafeHouseRun(VoManger& vo) {
   vo.gameVo->SetWorkshopLevelByType("Bed", 1);
@@ -66,11 +96,12 @@ void MakeSafeHouseRun(VoManger& vo) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: make_run_fixture CONTENT_DIR OUT.json [--late | --day-four | --safehouse]\n";
+    std::cerr << "usage: make_run_fixture CONTENT_DIR OUT.json [--late | --late-armed | --day-four | --safehouse]\n";
     return 2;
   }
   const std::filesystem::path content = argv[1];
-  const bool late = argc > 3 && std::string(argv[3]) == "--late";
+  const bool armed = argc > 3 && std::string(argv[3]) == "--late-armed";
+  const bool late = armed || (argc > 3 && std::string(argv[3]) == "--late");
   const bool dayFour = argc > 3 && std::string(argv[3]) == "--day-four";
   const bool safeHouse = argc > 3 && std::string(argv[3]) == "--safehouse";
 
@@ -119,6 +150,7 @@ int main(int argc, char** argv) {
     vo.mapVo->MarkTileAroundNoForgOfWar(x, airport->y);
     vo.mapVo->MarkTileAroundNoForgOfWar(airport->x, airport->y);
   }
+  if (armed) ArmLateRun(vo);
 
   if (dayFour) MoveOnToDayFour(vo);
   if (safeHouse) MakeSafeHouseRun(vo);

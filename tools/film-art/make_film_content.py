@@ -474,7 +474,8 @@ def airport_scene():
                                                "dropZombieAreas": {"0": "DropAreas/Left", "1": "DropAreas/Right"}},
                                               {"type": "AirportMissionFinishListener"}]},
     ]
-    countdown = ui.node('Countdown', [ui.rt((300, 80), (0, -90), (.5, 1), pivot=(.5, 1)),
+    # Below the HUD's clock, which the airport shares with the buildings.
+    countdown = ui.node('Countdown', [ui.rt((300, 80), (0, -112), (.5, 1), pivot=(.5, 1)),
                                       {"type": "FinalFightCountdownTimer", "wrap": "FightUI/Countdown/Wrap",
                                        "timerTF": "FightUI/Countdown/Wrap/TimerTF"}],
                         [ui.node('Wrap', [ui.fill(), ui.img('Img/UI/FlyMsgBg', '#FFFFFFE0', sliced=16)],

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr float SCREEN_ORTHOGRAPHIC_SIZE = 3.6f;
+// The final fight is played with the buildings' HUD: stats, quick-use items, weapons.
+constexpr const char* SCENE_HUD_PREFAB = "Prefab/UI/SceneHud";
 
 // The films and the closing text are drawn on the interface; the camera
 // only clears the screen.
@@ -31,6 +33,7 @@ void RegisterStoryScenes() {
   eng::SceneManager::RegisterScene(GlobalConfig::SCENE_CG, [](eng::Scene&) { BuildScreenScene(START_CG_SCENE_PREFAB); });
   eng::SceneManager::RegisterScene(GlobalConfig::SCENE_AIRPORT, [](eng::Scene&) {
     PlaceSceneLayout(AIRPORT_SCENE_PREFAB);
+    PlaceSceneLayout(SCENE_HUD_PREFAB);
     PlaceSceneScreenLayer();
     PlaceSceneServices();
     eng::GameObject::Create("SceneTapPicker")->AddComponent<SceneTapPicker>();

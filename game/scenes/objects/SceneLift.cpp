@@ -22,7 +22,7 @@ void SceneLift::Interactive(eng::GameObject* user) {
   if (!user) return;
   const int count = mAllPortalDoorArray ? static_cast<int>(mAllPortalDoorArray->size()) : 0;
   if (count == 2) {
-    if (MoveToPortal(user, 1 - mCurrentFloor)) AnnounceArrival(user);
+    if (MoveToPortal(user, 1 - mCurrentFloor)) AnnounceArrival(user, 1 - mCurrentFloor);
     return;
   }
   QFDialogBasic* dialog = SceneDialogs::Pop(DialogConfig::PREFAB_ELECATOR_CHOICE_FLOOR, mCurrentFloor, count);
@@ -36,7 +36,7 @@ void SceneLift::Interactive(eng::GameObject* user) {
 
 void SceneLift::OnGetAimFloorFromDialog(eng::GameObject* user, int aimFloor) {
   if (!user || aimFloor == mCurrentFloor) return;
-  if (MoveToPortal(user, aimFloor)) AnnounceArrival(user);
+  if (MoveToPortal(user, aimFloor)) AnnounceArrival(user, aimFloor);
 }
 
 bool SceneLift::MoveToPortal(eng::GameObject* user, int portalIndex) {
@@ -53,7 +53,8 @@ bool SceneLift::MoveToPortal(eng::GameObject* user, int portalIndex) {
   return true;
 }
 
-void SceneLift::AnnounceArrival(eng::GameObject* user) {
+void SceneLift::AnnounceArrival(eng::GameObject* user, int floor) {
+  eng::Log::Info("[LIFT] arrives on floor " + std::to_string(floor + 1));
   QuillframeFacade::NOTIFY().LaterBroadcast(NotifyConfig::OPEN_ROOM_DOOR, user->transform().position());
 }
 

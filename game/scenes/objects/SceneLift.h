@@ -39,5 +39,6 @@ class SceneLift : public eng::Component, public IInteractiveable, public ISceneL
   void ReadFields(const eng::PrefabFields& fields) override;
 
  private:
-  void AnnounceArrival(eng::GameObject* user);
+  // Logs "[LIFT] arrives on floor N" (N from 1), then tells the rooms.
+  void AnnounceArrival(eng::GameObject* user, int floor);
 };

@@ -17,6 +17,8 @@
 #include "game/scenes/flow/SceneServices.h"
 #include "game/scenes/flow/LoadingFacade.h"
 #include "game/scenes/flow/StoryScenes.h"
+#include "game/ui/hud/UseableItemBtn.h"
+#include "game/ui/hud/WeaponBtn.h"
 #include "tests/game/scenes/flow/FlowTestFixture.h"
 
 #include <filesystem>
@@ -152,6 +154,30 @@ TEST_P(FlowScreenshotTest, AirportDuringTheFight) {
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::FINAL_FIGHT_START);
   Frame(8 * 30, 1.0 / 30.0);  // two drops of the first line
   Shoot("airport");
+}
+
+// The fight is played as in the buildings: the player heals from the
+// quick-use buttons and changes weapons with the weapon buttons.
+TEST_P(FlowScreenshotTest, TheAirportCarriesTheHudOfTheBuildings) {
+  GameLayers::Register();
+  RegisterGameComponents();
+  const fs::path tables = fs::path(ZS_SOURCE_CONTENT_DIR) / "bundles" / "gameconfigs";
+  const std::optional<std::string> error = MetaConfigLoader::LoadTables(MetaConfigLoader::FromFolder(tables));
+  ASSERT_FALSE(error) << *error;
+  RegisterStoryScenes();
+  eng::SceneManager::LoadScene(GlobalConfig::SCENE_AIRPORT);
+  Frame(3);
+  for (const char* item : {"Item0", "Item1", "Item2", "Item3"}) {
+    eng::GameObject* button = eng::GameObject::Find(std::string("SceneHud/Root/Items/") + item);
+    ASSERT_NE(button, nullptr) << item << "\n" << mLog->Dump();
+    EXPECT_NE(button->GetComponent<UseableItemBtn>(), nullptr) << item;
+  }
+  for (const char* weapon : {"Fist", "Weapon0", "Weapon1", "Weapon2"}) {
+    eng::GameObject* button = eng::GameObject::Find(std::string("SceneHud/Root/Weapons/") + weapon);
+    ASSERT_NE(button, nullptr) << weapon << "\n" << mLog->Dump();
+    EXPECT_NE(button->GetComponent<WeaponBtn>(), nullptr) << weapon;
+  }
+  EXPECT_NE(eng::GameObject::Find("SceneHud/Root/Status/BloodBar"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FlowScreenshotTest, ::testing::Values("EN_US", "ZH_CN"));

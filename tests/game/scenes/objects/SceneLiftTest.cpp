@@ -3,6 +3,7 @@
 #include "game/scenes/objects/IElevatorChoiceFloorDialog.h"
 #include "game/framework/QFDialogBasic.h"
 #include "tests/game/scenes/objects/SceneObjectTest.h"
+#include "tests/support/LogCapture.h"
 
 #include <memory>
 
@@ -45,7 +46,9 @@ class SceneLiftTest : public SceneObjectTest {
 TEST_F(SceneLiftTest, WithTwoFloorsTheLiftTakesTheUserToTheOtherAndAnnouncesItAtTheEndOfTheFrame) {
   auto lifts = Building(2, {0, 1});
   player->transform().SetPosition({14.2f, 0.2f, 0});
+  zs::test::LogCapture log;
   lifts[0]->Interactive(player);
+  EXPECT_TRUE(log.Contains(eng::LogType::Info, "[LIFT] arrives on floor 2")) << log.Dump();
   EXPECT_EQ(player->transform().position(), lifts[1]->transform().position());
   EXPECT_TRUE(dialogs.empty());
   EXPECT_TRUE(Openings().empty()) << "not before the end of the frame";
@@ -55,6 +58,7 @@ TEST_F(SceneLiftTest, WithTwoFloorsTheLiftTakesTheUserToTheOtherAndAnnouncesItAt
 
   lifts[1]->Interactive(player);
   EXPECT_EQ(player->transform().position(), lifts[0]->transform().position());
+  EXPECT_TRUE(log.Contains(eng::LogType::Info, "[LIFT] arrives on floor 1")) << log.Dump();
 }
 
 TEST_F(SceneLiftTest, OtherFloorCountsAskTheFloorChoiceDialog) {
@@ -79,10 +83,13 @@ TEST_F(SceneLiftTest, TheDialogsChoiceMovesTheUserAndTheCurrentFloorDoesNothing)
   lifts[1]->Interactive(player);
   ASSERT_TRUE(dialog->ok);
   EXPECT_EQ(dialog->user, player);
+  zs::test::LogCapture log;
   dialog->ok(player, 1);
   Frame();
   EXPECT_TRUE(Openings().empty());
+  EXPECT_FALSE(log.Contains(eng::LogType::Info, "[LIFT]")) << "no ride to the floor it is on";
   dialog->ok(player, 2);
+  EXPECT_TRUE(log.Contains(eng::LogType::Info, "[LIFT] arrives on floor 3")) << log.Dump();
   EXPECT_EQ(player->transform().position(), lifts[2]->transform().position());
   Frame();
   EXPECT_EQ(Openings().size(), 1u);
