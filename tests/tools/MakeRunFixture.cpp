@@ -1,12 +1,15 @@
 // Writes the records of a saved run for the playthroughs' fixtures, made by
 // the game's own new-run code from the shipped tables with a fixed seed:
-//   make_run_fixture CONTENT_DIR OUT.json [--late | --late-armed | --day-four]
+//   make_run_fixture CONTENT_DIR OUT.json [--late | --late-armed | --day-four | --safehouse]
 // The run stands on the world map at its start safe house, with the tool
 // crate's contents in the bag. --late adds every final mission's history
 // and puts the player beside the airport on day 20; --late-armed also gives
 // what a player gathers by then: guns with their bullets in the weapon slots,
 // worn armour and healing food in the quick-use slots. --day-four moves the
 // clock on to the same hour of day 4, past the days of the free rebirth.
+// --safehouse makes the player tired after a day out, with the safe house's
+// bed and tool bench repaired, its first garden plot repaired, and in the
+// bag the makings of one tool, seeds and fertilizer.
 #include "engine/core/Random.h"
 #include "game/GamePlatformServices.h"
 #include "game/data/config/GlobalConfig.h"
@@ -16,6 +19,7 @@
 #include "game/data/records/BuildingVo.h"
 #include "game/data/records/GameRunServices.h"
 #include "game/data/records/GameVo.h"
+#include "game/data/records/GardenVo.h"
 #include "game/data/records/MapVo.h"
 #include "game/data/records/ItemVo.h"
 #include "game/data/records/PlayerVo.h"
@@ -72,17 +76,34 @@ void ArmLateRun(VoManger& vo) {
   stats.currentHungry = stats.maxHungry;
 }
 
+// A day out: tired, a little hurt, at six in the evening of day 1.
+void MakeSafeHouseRun(VoManger& vo) {
+  vo.gameVo->SetWorkshopLevelByType("Bed", 1);
+  vo.gameVo->SetWorkshopLevelByType("Tool", 1);
+  vo.gameVo->GetOrCreateGardenVo(0)->isAlreadyFixed = true;
+  PlayerProperty& property = vo.playerVo->property;
+  property.currentEnergy = property.maxEnergy / 3;
+  property.currentBlood = property.maxBlood * 3 / 4;
+  // Scrap for the bench, seeds and food for any crop, fertilizer to speed it.
+  for (const auto& [item, num] : {std::pair{"Item1003", 2}, {"Item1001", 1}, {"Item1022", 2}, {"Item1023", 5}}) {
+    vo.playerVo->AddItemVoNumInBag(item, num, 0);
+  }
+  vo.gameVo->date.secondFromStart = GameDateTime::DAY_SECOND + 18 * GameDateTime::HOUS_SECOND;
+  vo.gameVo->date.Recalculate();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: make_run_fixture CONTENT_DIR OUT.json [--late | --late-armed | --day-four]\n";
+    std::cerr << "usage: make_run_fixture CONTENT_DIR OUT.json [--late | --late-armed | --day-four | --safehouse]\n";
     return 2;
   }
   const std::filesystem::path content = argv[1];
   const bool armed = argc > 3 && std::string(argv[3]) == "--late-armed";
   const bool late = armed || (argc > 3 && std::string(argv[3]) == "--late");
   const bool dayFour = argc > 3 && std::string(argv[3]) == "--day-four";
+  const bool safeHouse = argc > 3 && std::string(argv[3]) == "--safehouse";
 
   eng::Random::InitState(SEED);
   if (auto error = MetaConfigLoader::LoadAll(MetaConfigLoader::FromFolder(content / "bundles" / "gameconfigs"),
@@ -132,6 +153,7 @@ int main(int argc, char** argv) {
   if (armed) ArmLateRun(vo);
 
   if (dayFour) MoveOnToDayFour(vo);
+  if (safeHouse) MakeSafeHouseRun(vo);
 
   std::ofstream out(argv[2], std::ios::binary);
   out << vo.ToJsonObject().dump(1) << "\n";

@@ -1,0 +1,149 @@
+// The safe house played through the built game and game-server, from a saved
+// run shipped as a fixture (tests/fixtures/playthrough/safehouse-run.json):
+// a tired player beside the safe house with its bed, tool bench and first
+// garden plot repaired, carrying the makings of a kitchen knife, seeds,
+// water and fertilizer. From the world map into the safe house, where a
+// zombie waits at the street door on the first visit, then its storage box;
+// the same once more in Chinese, set in the saved run's settings.
+// Every milestone leaves its screenshot in the test's output folder.
+
+#include "game/data/config/GlobalConfig.h"
+#include "game/data/records/AppVo.h"
+#include "game/data/records/BuildingVo.h"
+#include "game/data/records/ChestVo.h"
+#include "game/data/records/GameVo.h"
+#include "game/data/records/ItemVo.h"
+#include "game/data/records/PlayerVo.h"
+#include "game/data/records/VoManger.h"
+#include "tests/e2e/Playthrough.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace {
+
+using e2e::CleanMilestone;
+using e2e::Playthrough;
+using Json = nlohmann::json;
+
+class SafeHousePlaythroughTest : public ::testing::Test {
+ protected:
+  static Json Records(const Playthrough& play) {
+    const std::optional<Playthrough::Saved> saved = play.ReadSave();
+    if (!saved) return Json();
+    return Json::parse(saved->records, nullptr, false);
+  }
+  // How many of an item the bag holds, all stacks together.
+  static int InBag(const Json& records, const std::string& id) {
+    int num = 0;
+    for (const Json& item : records[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST]) {
+      if (item[ItemVo::KEY_META_ID] == id) num += item[ItemVo::KEY_NUM].get<int>();
+    }
+    return num;
+  }
+  // The dialog's template was opened after the player was inside.
+  static bool OpenedInside(const Playthrough::Run& run, const std::string& dialog) {
+    const std::size_t inside = run.log.find("[LOADING] hands over to MainScene");
+    return inside != std::string::npos && run.log.find("Prefab/Dialog/" + dialog, inside) != std::string::npos;
+  }
+  // The sign-in with the fixture as the saved run.
+  void SignIn() {
+    Playthrough::Run welcome;
+    const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, "safehouse-run.json", welcome);
+    ASSERT_FALSE(failed) << *failed;
+  }
+  // The safe house sent the server nothing: the run still open, the account
+  // as the server made it.
+  void ExpectServerUntouched(const Playthrough::Run& run) {
+    EXPECT_FALSE(run.Logged("NetworkErrorDialog")) << run.log;
+    EXPECT_FALSE(run.Logged("GameLoseDialog")) << run.log;
+    EXPECT_EQ(play.QueryServer("SELECT COUNT(*) FROM runs"), "1");
+    EXPECT_EQ(play.QueryServer("SELECT coins FROM accounts"), std::to_string(Playthrough::NEW_ACCOUNT_COINS));
+  }
+
+  Playthrough play;
+};
+
+TEST_F(SafeHousePlaythroughTest, FromTheMapIntoTheSafeHouseAndTheBagIntoItsStorageBox) {
+  ASSERT_NO_FATAL_FAILURE(SignIn());
+
+  // The safe house's own dialog, its Go, the walk of one tile, the loading
+  // scene and the safe house at its street door, the map's calm music going on.
+  const Playthrough::Run house = play.Play("02-safehouse", "safehouse-enter.txt", Playthrough::Frames(1240));
+  ASSERT_TRUE(CleanMilestone(house));
+  const std::size_t dialog = house.log.find("Prefab/Dialog/BigMapBuildingSafeHouseDialog");
+  const std::size_t handOver = house.log.find("[LOADING] hands over to MainScene");
+  ASSERT_NE(dialog, std::string::npos) << house.log;
+  ASSERT_NE(handOver, std::string::npos) << house.log;
+  EXPECT_LT(dialog, handOver);
+  EXPECT_EQ(house.log.find("[SOUND] music", handOver), std::string::npos) << house.log;
+  const Json inside = Records(play);
+  ASSERT_TRUE(inside.is_object());
+  const Json& player = inside[VoManger::KEY_MAP_VO]["f"];
+  bool inTheSafeHouse = false;
+  for (const Json& building : inside[VoManger::KEY_MAP_VO]["a"]) {
+    inTheSafeHouse = inTheSafeHouse || (building[BuildingVo::KEY_IS_SET_AS_SAFE_HOUSE] == true &&
+                                        building[BuildingVo::KEY_X] == player["a"] &&
+                                        building[BuildingVo::KEY_Y] == player["b"]);
+  }
+  EXPECT_TRUE(inTheSafeHouse) << player.dump();
+  ExpectServerUntouched(house);
+
+  // The storage box of the first room, reached past the zombie at the door:
+  // its dialog shows the bag, and Store all puts the whole bag into the box;
+  // the settings' Save keeps it.
+  const Playthrough::Run storage = play.Play("03-storage", "safehouse-storage.txt", Playthrough::Frames(1580));
+  ASSERT_TRUE(CleanMilestone(storage));
+  EXPECT_TRUE(OpenedInside(storage, "SafeHouseStorageDialog")) << storage.log;
+  EXPECT_TRUE(OpenedInside(storage, "SettingDialog")) << storage.log;
+  const Json stored = Records(play);
+  ASSERT_TRUE(stored.is_object());
+  EXPECT_TRUE(stored[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST].empty())
+      << stored[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST].dump();
+  const Json& box = stored[VoManger::KEY_GAME_VO][GameVo::KEY_STORAGE_BOX][ChestVo::KEY_ITEM_VO_LIST];
+  const auto inBox = [&box](const std::string& id) {
+    int num = 0;
+    for (const Json& item : box) {
+      if (item[ItemVo::KEY_META_ID] == id) num += item[ItemVo::KEY_NUM].get<int>();
+    }
+    return num;
+  };
+  for (const char* id : {"Item1003", "Item1001", "Item1022", "Item1023", "Item5004"}) {
+    EXPECT_GT(InBag(inside, id), 0) << id;
+    EXPECT_EQ(inBox(id), InBag(inside, id)) << id;
+  }
+  ExpectServerUntouched(storage);
+}
+
+TEST_F(SafeHousePlaythroughTest, InChineseTheBagGoesIntoTheStorageBoxOnTheFirstVisit) {
+  ASSERT_NO_FATAL_FAILURE(SignIn());
+  const std::optional<Playthrough::Saved> saved = play.ReadSave();
+  ASSERT_TRUE(saved);
+  Json chinese = Json::parse(saved->records);
+  chinese[VoManger::KEY_APP_VO][AppVo::KEY_LANGUAGE] = GlobalConfig::I18N_ZH;
+  const std::filesystem::path records = play.output() / "chinese-run.json";
+  std::ofstream(records) << chinese.dump();
+  ASSERT_FALSE(play.WriteSave(records.string(), saved->playerId));
+
+  // The map's safe-house dialog, the safe house, its storage box, Store all
+  // and the settings' Save, in one walk.
+  const Playthrough::Run stored = play.Play("02-storage-zh", "safehouse-storage-first.txt", Playthrough::Frames(1580));
+  ASSERT_TRUE(CleanMilestone(stored));
+  EXPECT_TRUE(stored.Logged("Prefab/Dialog/BigMapBuildingSafeHouseDialog")) << stored.log;
+  EXPECT_TRUE(OpenedInside(stored, "SafeHouseStorageDialog")) << stored.log;
+  EXPECT_TRUE(OpenedInside(stored, "SettingDialog")) << stored.log;
+  const Json after = Records(play);
+  ASSERT_TRUE(after.is_object());
+  EXPECT_EQ(after[VoManger::KEY_APP_VO][AppVo::KEY_LANGUAGE], GlobalConfig::I18N_ZH);
+  EXPECT_TRUE(after[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST].empty());
+  const Json& box = after[VoManger::KEY_GAME_VO][GameVo::KEY_STORAGE_BOX][ChestVo::KEY_ITEM_VO_LIST];
+  EXPECT_EQ(box.size(), chinese[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST].size()) << box.dump();
+  ExpectServerUntouched(stored);
+}
+
+}  // namespace
