@@ -63,11 +63,7 @@ class DeathAndRebirthPlaythroughTest : public ::testing::Test {
     ASSERT_FALSE(started) << *started;
   }
 
-  Json Records() const {
-    const std::optional<Playthrough::Saved> saved = mPlay.ReadSave();
-    if (!saved) return Json();
-    return Json::parse(saved->records, nullptr, false);
-  }
+  Json Records() const { return e2e::SavedRecords(mPlay); }
 
   // The server's figure as a number; -1 without one.
   long long Stored(const std::string& sql) const {

@@ -64,9 +64,7 @@ TEST(NewPlayerPlaythroughTest, FromTheWelcomeScreenThroughTheFilmAndTheTutorialT
   // The server began the run; the save holds it on the map with the
   // cabinet's finds in the bag.
   EXPECT_EQ(play.QueryServer("SELECT COUNT(*) FROM runs"), "1");
-  const std::optional<Playthrough::Saved> saved = play.ReadSave();
-  ASSERT_TRUE(saved);
-  const Json records = Json::parse(saved->records, nullptr, false);
+  const Json records = e2e::SavedRecords(play);
   ASSERT_TRUE(records.is_object());
   const Json& bag = records[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST];
   ASSERT_TRUE(bag.is_array()) << records.dump();

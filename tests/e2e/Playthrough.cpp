@@ -246,4 +246,10 @@ std::optional<std::string> SignInWithSavedRun(Playthrough& play, const std::stri
                                        << firstX << "," << firstY;
 }
 
+nlohmann::json SavedRecords(const Playthrough& play) {
+  const std::optional<Playthrough::Saved> saved = play.ReadSave();
+  if (!saved) return nlohmann::json();
+  return nlohmann::json::parse(saved->records, nullptr, false);
+}
+
 }  // namespace e2e

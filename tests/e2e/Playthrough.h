@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json_fwd.hpp>
 
 namespace e2e {
 
@@ -110,5 +111,7 @@ std::optional<std::string> SignInWithSavedRun(Playthrough& play, const std::stri
 std::filesystem::path PlaythroughFixture(const std::string& name);
 // The bytes of a file; empty when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& file);
+// The saved run's records parsed; null without a save that opens.
+nlohmann::json SavedRecords(const Playthrough& play);
 
 }  // namespace e2e

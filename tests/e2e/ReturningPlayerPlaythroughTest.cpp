@@ -30,11 +30,7 @@ using Json = nlohmann::json;
 
 class ReturningPlayerPlaythroughTest : public ::testing::Test {
  protected:
-  static Json Records(const Playthrough& play) {
-    const std::optional<Playthrough::Saved> saved = play.ReadSave();
-    if (!saved) return Json();
-    return Json::parse(saved->records, nullptr, false);
-  }
+  static Json Records(const Playthrough& play) { return e2e::SavedRecords(play); }
 
   // The scripts (names under tests/e2e/scripts) one after the other, as one
   // script in the test's output folder: a later step replays the earlier ones.

@@ -65,6 +65,17 @@ class FlowScreenshotTest : public FlowTest, public ::testing::WithParamInterface
     if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
     FlowTest::TearDown();
   }
+  // The airport with the shipped tables and every game component, a few frames in.
+  void LoadAirport() {
+    GameLayers::Register();
+    RegisterGameComponents();
+    const fs::path tables = fs::path(ZS_SOURCE_CONTENT_DIR) / "bundles" / "gameconfigs";
+    const std::optional<std::string> error = MetaConfigLoader::LoadTables(MetaConfigLoader::FromFolder(tables));
+    ASSERT_FALSE(error) << *error;
+    RegisterStoryScenes();
+    eng::SceneManager::LoadScene(GlobalConfig::SCENE_AIRPORT);
+    Frame(3);
+  }
 
   void Shoot(const std::string& what) {
     zs::test::SaveScreenshot(*mDevice, what + "-" + GetParam() + ".png", 10000, &*mLog);
@@ -139,14 +150,8 @@ TEST_P(FlowScreenshotTest, EndStory) {
 }
 
 TEST_P(FlowScreenshotTest, AirportDuringTheFight) {
-  GameLayers::Register();
-  RegisterGameComponents();
-  const fs::path tables = fs::path(ZS_SOURCE_CONTENT_DIR) / "bundles" / "gameconfigs";
-  const std::optional<std::string> error = MetaConfigLoader::LoadTables(MetaConfigLoader::FromFolder(tables));
-  ASSERT_FALSE(error) << *error;
-  RegisterStoryScenes();
-  eng::SceneManager::LoadScene(GlobalConfig::SCENE_AIRPORT);
-  Frame(3);
+  LoadAirport();
+  if (HasFatalFailure()) return;
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::FINAL_FIGHT_START);
   Frame(8 * 30, 1.0 / 30.0);  // two drops of the first line
   Shoot("airport");
@@ -155,14 +160,8 @@ TEST_P(FlowScreenshotTest, AirportDuringTheFight) {
 // The fight is played as in the buildings: the player heals from the
 // quick-use buttons and changes weapons with the weapon buttons.
 TEST_P(FlowScreenshotTest, TheAirportCarriesTheHudOfTheBuildings) {
-  GameLayers::Register();
-  RegisterGameComponents();
-  const fs::path tables = fs::path(ZS_SOURCE_CONTENT_DIR) / "bundles" / "gameconfigs";
-  const std::optional<std::string> error = MetaConfigLoader::LoadTables(MetaConfigLoader::FromFolder(tables));
-  ASSERT_FALSE(error) << *error;
-  RegisterStoryScenes();
-  eng::SceneManager::LoadScene(GlobalConfig::SCENE_AIRPORT);
-  Frame(3);
+  LoadAirport();
+  if (HasFatalFailure()) return;
   for (const char* item : {"Item0", "Item1", "Item2", "Item3"}) {
     eng::GameObject* button = eng::GameObject::Find(std::string("SceneHud/Root/Items/") + item);
     ASSERT_NE(button, nullptr) << item << "\n" << mLog->Dump();
