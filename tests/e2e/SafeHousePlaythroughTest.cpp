@@ -20,9 +20,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <fstream>
 #include <optional>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -65,6 +68,41 @@ class SafeHousePlaythroughTest : public ::testing::Test {
     EXPECT_EQ(play.QueryServer("SELECT COUNT(*) FROM runs"), "1");
     EXPECT_EQ(play.QueryServer("SELECT coins FROM accounts"), std::to_string(Playthrough::NEW_ACCOUNT_COINS));
   }
+
+  // The fixture's run with a katana in the first weapon slot, chosen.
+  std::string ArmedRun() const {
+    Json run = Json::parse(e2e::ReadFileBytes(e2e::PlaythroughFixture("safehouse-run.json")));
+    Json& player = run[VoManger::KEY_PLAYER_VO];
+    Json blade;
+    blade[ItemVo::KEY_META_ID] = BLADE;
+    blade[ItemVo::KEY_NUM] = 1;
+    blade[ItemVo::KEY_DURABILITY] = 200;
+    blade[ItemVo::KEY_UID] = BLADE_UID;
+    blade[ItemVo::KEY_IS_WEAR] = true;
+    player[PlayerVo::KEY_BAG_LIST].push_back(blade);
+    Json link;
+    link[PlayerVo::KEY_LINK_ITEM_INDEX] = 0;
+    link[PlayerVo::KEY_LINK_ITEM_UID] = BLADE_UID;
+    player[PlayerVo::KEY_WEAPON_LIST] = Json::array({link});
+    player[PlayerVo::KEY_SELECT_WEAPON_INDEX] = 0;
+    const std::filesystem::path file = play.output() / "armed-run.json";
+    std::ofstream(file, std::ios::binary) << run.dump();
+    return file.string();
+  }
+
+  // The scripts (names under tests/e2e/scripts) one after the other, as one
+  // script in the test's output folder: a later step replays the earlier ones.
+  std::string Joined(const std::string& name, std::initializer_list<const char*> scripts) const {
+    const std::filesystem::path joined = play.output() / (name + ".txt");
+    std::ofstream out(joined, std::ios::binary);
+    for (const char* script : scripts) {
+      out << e2e::ReadFileBytes(std::filesystem::path(ZS_TEST_FIXTURES) / ".." / "e2e" / "scripts" / script) << "\n";
+    }
+    return joined.string();
+  }
+
+  static constexpr const char* BLADE = "Item4006";
+  static constexpr int BLADE_UID = 90;
 
   Playthrough play;
 };
@@ -144,6 +182,29 @@ TEST_F(SafeHousePlaythroughTest, InChineseTheBagGoesIntoTheStorageBoxOnTheFirstV
   const Json& box = after[VoManger::KEY_GAME_VO][GameVo::KEY_STORAGE_BOX][ChestVo::KEY_ITEM_VO_LIST];
   EXPECT_EQ(box.size(), chinese[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST].size()) << box.dump();
   ExpectServerUntouched(stored);
+}
+
+TEST_F(SafeHousePlaythroughTest, ArmedWithAKatanaThePlayerFellsTheZombieAtTheStreetDoor) {
+  Playthrough::Run welcome;
+  const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, ArmedRun(), welcome);
+  ASSERT_FALSE(failed) << *failed;
+
+  // The door opens, the zombie comes on and strikes; the blade's second blow
+  // fells it, and it strikes no more.
+  const Playthrough::Run fight =
+      play.Play("02-fight", Joined("02-fight", {"safehouse-enter.txt", "safehouse-fight.txt"}), Playthrough::Frames(1340));
+  ASSERT_TRUE(CleanMilestone(fight));
+  const std::size_t opened = fight.log.find("[SOUND] fx OpenDoor");
+  const std::size_t first = fight.log.find("[SOUND] fx Weapon_JinZhan");
+  ASSERT_NE(opened, std::string::npos) << fight.log;
+  ASSERT_NE(first, std::string::npos) << "no blow of the player" << fight.log;
+  EXPECT_LT(opened, first);
+  const std::size_t second = fight.log.find("[SOUND] fx Weapon_JinZhan", first + 1);
+  ASSERT_NE(second, std::string::npos) << fight.log;
+  EXPECT_EQ(fight.log.find("[SOUND] fx Beaten_01", second), std::string::npos) << fight.log;
+  EXPECT_EQ(fight.log.find("[SOUND] fx Weapon_JinZhan", second + 1), std::string::npos) << fight.log;
+  EXPECT_FALSE(fight.Logged("GameLoseDialog")) << fight.log;
+  ExpectServerUntouched(fight);
 }
 
 }  // namespace
