@@ -11,8 +11,10 @@
 #include "game/data/records/AppVo.h"
 #include "game/data/records/BuildingVo.h"
 #include "game/data/records/ChestVo.h"
+#include "game/data/records/GameDateTime.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/ItemVo.h"
+#include "game/data/records/PlayerProperty.h"
 #include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoManger.h"
 #include "tests/e2e/Playthrough.h"
@@ -205,6 +207,38 @@ TEST_F(SafeHousePlaythroughTest, ArmedWithAKatanaThePlayerFellsTheZombieAtTheStr
   EXPECT_EQ(fight.log.find("[SOUND] fx Weapon_JinZhan", second + 1), std::string::npos) << fight.log;
   EXPECT_FALSE(fight.Logged("GameLoseDialog")) << fight.log;
   ExpectServerUntouched(fight);
+}
+
+TEST_F(SafeHousePlaythroughTest, PastTheZombieTheToolBenchMakesItsFirstRecipeAKnife) {
+  Playthrough::Run welcome;
+  const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, ArmedRun(), welcome);
+  ASSERT_FALSE(failed) << *failed;
+  const Json before = Json::parse(e2e::ReadFileBytes(e2e::PlaythroughFixture("safehouse-run.json")));
+
+  // The fight, the walk into the workshop, the bench's dialog and its first
+  // Make, kept by the settings' Save.
+  const Playthrough::Run craft =
+      play.Play("02-craft", Joined("02-craft", {"safehouse-enter.txt", "safehouse-fight.txt", "safehouse-craft.txt"}),
+                Playthrough::Frames(1900));
+  ASSERT_TRUE(CleanMilestone(craft));
+  EXPECT_TRUE(OpenedInside(craft, "ToolWorkShopDialog")) << craft.log;
+  EXPECT_TRUE(OpenedInside(craft, "SettingDialog")) << craft.log;
+  const Json after = Records(play);
+  ASSERT_TRUE(after.is_object());
+  // The knife in the bag, its scrap and wood used up; its half hour and
+  // energy spent on top of the walk's.
+  EXPECT_EQ(InBag(after, "Item4001"), 1) << after[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST].dump();
+  EXPECT_EQ(InBag(after, "Item1003"), InBag(before, "Item1003") - 2);
+  EXPECT_EQ(InBag(after, "Item1001"), InBag(before, "Item1001") - 1);
+  const auto clock = [](const Json& records) {
+    return records[VoManger::KEY_GAME_VO][GameVo::KEY_DATE][GameDateTime::KEY_SECOND_FROM_START].get<long long>();
+  };
+  const auto energy = [](const Json& records) {
+    return records[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_PROPERTY][PlayerProperty::KEY_CURRENT_ENERGY].get<double>();
+  };
+  EXPECT_GE(clock(after), clock(before) + 1800);
+  EXPECT_LE(energy(after), energy(before) - 5);
+  ExpectServerUntouched(craft);
 }
 
 }  // namespace
