@@ -4,19 +4,16 @@
 #include "engine/core/Color.h"
 #include "engine/render/Texture.h"
 #include "game/scenes/flow/GameScenes.h"
+#include "tests/e2e/ChildRun.h"
 #include "tests/e2e/GameServerProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,8 +21,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -62,50 +57,17 @@ class GameLaunchTest : public ::testing::Test {
 
   // env: variables to set ("" unsets one).
   RunResult Run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
-    const std::string binary = fs::path(ZS_BINARY_DIR) / "zombie-survival";
-    std::vector<std::string> argv{binary};
+    std::vector<std::string> argv{(fs::path(ZS_BINARY_DIR) / "zombie-survival").string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> argp;
-    for (auto& a : argv) argp.push_back(a.data());
-    argp.push_back(nullptr);
-
-    std::map<std::string, std::string> vars;
-    for (char** e = environ; *e; ++e) {
-      const std::string entry = *e;
-      const auto eq = entry.find('=');
-      if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
-    }
-    vars["XDG_DATA_HOME"] = (mTemp / "xdg").string();  // never the real user folder
-    for (const auto& [k, v] : env) {
-      if (v.empty()) {
-        vars.erase(k);
-      } else {
-        vars[k] = v;
-      }
-    }
-    std::vector<std::string> entries;
-    for (const auto& [k, v] : vars) entries.push_back(k + "=" + v);
-    std::vector<char*> envp;
-    for (auto& e : entries) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
     const fs::path outFile = mTemp / "stdout.txt";
     const fs::path errFile = mTemp / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
     RunResult result;
-    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argp.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-      ADD_FAILURE() << "cannot start " << binary << ": " << std::strerror(spawned);
+    const e2e::ChildExit ended = e2e::RunChild(argv, e2e::ChildEnvironment(mTemp / "xdg", env), outFile, errFile);
+    if (!ended.error.empty()) {
+      ADD_FAILURE() << ended.error;
       return result;
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.exitCode = ended.exitCode;
     result.out = ReadAll(outFile);
     result.err = ReadAll(errFile);
     return result;

@@ -6,11 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/GameComponents.h"
-#include "game/GameMediators.h"
 #include "game/data/config/DialogConfig.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/records/AppVo.h"
@@ -21,8 +18,8 @@
 #include "game/framework/QFDialogBasic.h"
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QuillframeFacade.h"
-#include "game/framework/QuillframeInitHelper.h"
 #include "game/scenes/flow/GameScenes.h"
+#include "tests/e2e/GameBoot.h"
 #include "tests/e2e/ServerNetTest.h"
 #include "tests/support/StepFrames.h"
 #include "tests/support/StepUntil.h"
@@ -33,8 +30,6 @@
 #include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using e2e::ServerNetTest;
 using zs::test::StepFrames;
@@ -48,17 +43,7 @@ class NewGameRoadTest : public ServerNetTest {
   void SetUp() override {
     ServerNetTest::SetUp();
     if (HasFatalFailure()) return;
-    BootGame();
-  }
-
-  static void BootGame() {
-    RegisterGameComponents();
-    RegisterGameMediatorFactories();
-    eng::Resources::SetRoot(fs::path(ZS_BINARY_DIR) / "content" / "Resources");
-    // The first scene's boot, once per process: the mediators, registered once.
-    eng::GameObject::Create("Boot")->AddComponent<QuillframeInitHelper>();
-    ASSERT_TRUE(QuillframeInitHelper::IsBooted());
-    RegisterGameScenes();
+    e2e::BootGame();
   }
 
   static bool InScene(const std::string& name) {
@@ -86,12 +71,7 @@ class NewGameRoadTest : public ServerNetTest {
 
   // Loads "Welcome", waits for its buttons and closes the new player's notice.
   bool EnterWelcome() {
-    eng::SceneManager::LoadScene(GlobalConfig::SCENE_WELCOME);
-    if (!StepUntil([] { return eng::GameObject::Find("WelcomeUI/BeginBtn") &&
-                               eng::GameObject::Find("WelcomeUI/BeginBtn")->activeInHierarchy(); },
-                   CAP_SECONDS)) {
-      return false;
-    }
+    if (!e2e::EnterWelcome(CAP_SECONDS)) return false;
     if (QFDialogBasic* warning = Shown(DialogConfig::PREFAB_WARNING_USER_DIALOG)) Click(warning, "OkBtn");
     StepFrames(2);
     return true;
@@ -125,7 +105,7 @@ TEST_F(NewGameRoadTest, AToolBoughtWithCoinsIsKeptByTheServerAndGoesIntoTheNewRu
 
   // A new process logs in to the same purchase.
   NewProcess();
-  BootGame();
+  e2e::BootGame();
   ASSERT_TRUE(EnterWelcome()) << mLog->Dump();
   EXPECT_EQ(App().GetItemVoNum(CRATE), 1);
   EXPECT_EQ(App().coins, NEW_ACCOUNT_COINS - 150);
@@ -164,7 +144,7 @@ TEST_F(NewGameRoadTest, AToolBoughtWithCoinsIsKeptByTheServerAndGoesIntoTheNewRu
 
   // The server took the crate as used: the next login has none.
   NewProcess();
-  BootGame();
+  e2e::BootGame();
   ASSERT_TRUE(EnterWelcome()) << mLog->Dump();
   EXPECT_EQ(App().GetItemVoNum(CRATE), 0);
 }

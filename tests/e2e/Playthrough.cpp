@@ -6,6 +6,7 @@
 #include "game/data/records/VoManger.h"
 #include "game/data/records/VoSaveWrap.h"
 #include "game/platform/LocalAccountSignIn.h"
+#include "tests/e2e/ChildRun.h"
 #include "tests/support/PlaceholderScan.h"
 
 #include <nlohmann/json.hpp>
@@ -46,25 +47,10 @@ fs::path ScriptPath(const std::string& script) {
 }
 
 std::vector<std::string> Environment(const fs::path& output, const std::map<std::string, std::string>& changes) {
-  std::map<std::string, std::string> vars;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    const auto eq = entry.find('=');
-    if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
-  }
-  vars["XDG_DATA_HOME"] = (output / "xdg").string();  // never the real user folder
-  vars["LC_ALL"] = "C.UTF-8";                         // the English texts unless a test asks
-  vars.erase("LANG");
-  for (const auto& [k, v] : changes) {
-    if (v.empty()) {
-      vars.erase(k);
-    } else {
-      vars[k] = v;
-    }
-  }
-  std::vector<std::string> entries;
-  for (const auto& [k, v] : vars) entries.push_back(k + "=" + v);
-  return entries;
+  // The English texts unless a test asks.
+  std::map<std::string, std::string> vars{{"LC_ALL", "C.UTF-8"}, {"LANG", ""}};
+  for (const auto& [k, v] : changes) vars[k] = v;
+  return ChildEnvironment(output / "xdg", vars);
 }
 
 // A read-only or writing connection to the server's store for one call.
@@ -132,31 +118,13 @@ Playthrough::Run Playthrough::Play(const std::string& name, const std::string& s
                                 "--data-dir",  mData.string(), "--screenshot",   run.shot.string()};
   if (!mServer.gameUrl().empty()) args.insert(args.end(), {"--server", mServer.gameUrl()});
   if (!script.empty()) args.insert(args.end(), {"--script", ScriptPath(script).string()});
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> env = Environment(mOutput, options.env);
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    run.log = "cannot start " + binary + ": " + std::strerror(spawned);
+  const ChildExit ended = RunChild(args, Environment(mOutput, options.env), logFile);
+  if (!ended.error.empty()) {
+    run.log = ended.error;
     return run;
   }
-  int status = 0;
-  rusage usage{};
-  while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-  }
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.peakKilobytes = usage.ru_maxrss;
+  run.exitCode = ended.exitCode;
+  run.peakKilobytes = ended.peakKilobytes;
   run.log = ReadFileBytes(logFile);
   return run;
 }

@@ -17,11 +17,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/GameComponents.h"
-#include "game/GameMediators.h"
 #include "game/actors/player/PlayerObjectHolder.h"
 #include "game/data/config/DialogConfig.h"
 #include "game/data/config/GlobalConfig.h"
@@ -32,7 +29,6 @@
 #include "game/framework/QFDialogBasic.h"
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QuillframeFacade.h"
-#include "game/framework/QuillframeInitHelper.h"
 #include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/flow/TutorialTalkTrigger.h"
@@ -40,7 +36,9 @@
 #include "game/scenes/objects/SceneDoorStuff.h"
 #include "game/scenes/objects/SceneExitSign.h"
 #include "game/worldmap/MapScene.h"
+#include "tests/e2e/GameBoot.h"
 #include "tests/e2e/ServerNetTest.h"
+#include "tests/support/ScreenshotFile.h"
 #include "tests/support/StepFrames.h"
 #include "tests/support/StepUntil.h"
 
@@ -55,8 +53,6 @@
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using e2e::ServerNetTest;
 using zs::test::StepFrames;
@@ -80,13 +76,8 @@ class TutorialPlayTest : public ServerNetTest, public ::testing::WithParamInterf
     ASSERT_NE(mDevice, nullptr) << error;
     eng::Runtime::instance().GetSystem<eng::RenderSystem>().SetDevice(mDevice.get());
     eng::Screen::SetSize(WIDTH, HEIGHT);
-    RegisterGameComponents();
     GameLayers::Register();
-    RegisterGameMediatorFactories();
-    eng::Resources::SetRoot(fs::path(ZS_BINARY_DIR) / "content" / "Resources");
-    eng::GameObject::Create("Boot")->AddComponent<QuillframeInitHelper>();
-    ASSERT_TRUE(QuillframeInitHelper::IsBooted());
-    RegisterGameScenes();
+    e2e::BootGame();
     MapScene::Register();
   }
   void TearDown() override {
@@ -179,22 +170,14 @@ class TutorialPlayTest : public ServerNetTest, public ::testing::WithParamInterf
   }
 
   void Shoot(const std::string& what) {
-    const fs::path folder = fs::path(ZS_BINARY_DIR) / "screenshots";
-    fs::create_directories(folder);
-    const fs::path file = folder / (what + "-" + GetParam() + ".png");
-    fs::remove(file);
-    ASSERT_TRUE(mDevice->SaveScreenshot(file)) << mLog->Dump();
+    zs::test::SaveScreenshot(*mDevice, what + "-" + GetParam() + ".png", 0, &*mLog);
   }
 
   std::unique_ptr<eng::RenderDevice> mDevice;
 };
 
 TEST_P(TutorialPlayTest, ANewPlayerWalksFromTheFilmIntoTheTutorialBuildingPastATalkAndOutToTheMap) {
-  eng::SceneManager::LoadScene(GlobalConfig::SCENE_WELCOME);
-  ASSERT_TRUE(StepUntil([] { return eng::GameObject::Find("WelcomeUI/BeginBtn") &&
-                                    eng::GameObject::Find("WelcomeUI/BeginBtn")->activeInHierarchy(); },
-                        CAP_SECONDS))
-      << mLog->Dump() << mServer.ErrorOutput();
+  ASSERT_TRUE(e2e::EnterWelcome(CAP_SECONDS)) << mLog->Dump() << mServer.ErrorOutput();
   if (QFDialogBasic* warning = Shown(DialogConfig::PREFAB_WARNING_USER_DIALOG)) warning->Close();
   QuillframeFacade::I18N().SwitchLanguage(GetParam());
   VoManger::instance().appVo->SetLanguage(GetParam());

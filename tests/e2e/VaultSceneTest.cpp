@@ -10,19 +10,15 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/res/Resources.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/GameComponents.h"
-#include "game/GameMediators.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/VoManger.h"
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QFTimeScale.h"
 #include "game/framework/QuillframeFacade.h"
-#include "game/framework/QuillframeInitHelper.h"
 #include "game/scenes/flow/GameScenes.h"
 #include "game/vault/Countdown.h"
 #include "game/vault/VaultData.h"
@@ -33,7 +29,9 @@
 #include "game/vault/VaultRoomManager.h"
 #include "game/vault/VaultSceneManager.h"
 #include "game/vault/VaultWorkerAI.h"
+#include "tests/e2e/GameBoot.h"
 #include "tests/e2e/ServerNetTest.h"
+#include "tests/support/ScreenshotFile.h"
 #include "tests/support/StepFrames.h"
 #include "tests/support/StepUntil.h"
 
@@ -62,30 +60,14 @@ class VaultSceneTest : public ServerNetTest {
   void SetUp() override {
     ServerNetTest::SetUp();
     if (HasFatalFailure()) return;
-    BootGame();
-    // The welcome chain signs in and syncs the tables.
-    eng::SceneManager::LoadScene(GlobalConfig::SCENE_WELCOME);
-    ASSERT_TRUE(StepUntil([] { return Visible("WelcomeUI/BeginBtn"); }, CAP_SECONDS)) << mLog->Dump();
+    e2e::BootGame();
+    ASSERT_TRUE(e2e::EnterWelcome(CAP_SECONDS)) << mLog->Dump();
   }
 
   void TearDown() override {
     if (auto* render = eng::Runtime::instance().FindSystem<eng::RenderSystem>()) render->SetDevice(nullptr);
     mDevice.reset();
     ServerNetTest::TearDown();
-  }
-
-  void BootGame() {
-    RegisterGameComponents();
-    RegisterGameMediatorFactories();
-    eng::Resources::SetRoot(fs::path(ZS_BINARY_DIR) / "content" / "Resources");
-    eng::GameObject::Create("Boot")->AddComponent<QuillframeInitHelper>();
-    ASSERT_TRUE(QuillframeInitHelper::IsBooted());
-    RegisterGameScenes();
-  }
-
-  static bool Visible(const char* path) {
-    eng::GameObject* go = eng::GameObject::Find(path);
-    return go && go->activeInHierarchy();
   }
 
   // Loads the vault and waits until the snapshot has been applied.
@@ -144,14 +126,7 @@ class VaultSceneTest : public ServerNetTest {
   }
   std::map<std::string, int> mOpened;
 
-  void Shoot(const std::string& what) {
-    const fs::path folder = fs::path(ZS_BINARY_DIR) / "screenshots";
-    fs::create_directories(folder);
-    const fs::path file = folder / (what + ".png");
-    fs::remove(file);
-    ASSERT_TRUE(mDevice->SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(fs::file_size(file), 10000u);
-  }
+  void Shoot(const std::string& what) { zs::test::SaveScreenshot(*mDevice, what + ".png", 10000, &*mLog); }
   void AttachFrame() {
     std::string error;
     mDevice = eng::RenderDevice::CreateHeadless(1280, 720, &error);

@@ -14,8 +14,6 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/GameComponents.h"
-#include "game/GameMediators.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/BlackBoardVo.h"
@@ -23,13 +21,13 @@
 #include "game/data/records/VoManger.h"
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QuillframeFacade.h"
-#include "game/framework/QuillframeInitHelper.h"
 #include "game/scenes/flow/GameLoseDialog.h"
 #include "game/scenes/flow/GameScenes.h"
 #include "game/scenes/flow/SceneServices.h"
 #include "game/scenes/flow/LoadingInfoFacade.h"
 #include "game/net/SyncGameConfigLogicProxy.h"
 #include "game/ui/dialogs/CommonMsgDialog.h"
+#include "tests/e2e/GameBoot.h"
 #include "tests/e2e/ServerNetTest.h"
 #include "tests/support/StepFrames.h"
 #include "tests/support/StepUntil.h"
@@ -59,17 +57,10 @@ class WelcomeFlowTest : public ServerNetTest {
     BootGame();
   }
 
-  // What main() adds to the process: every component and scene, the game's
-  // content, and the first scene's boot.
+  // What main() adds to the process, and a stand-in fight scene.
   void BootGame() {
-    RegisterGameComponents();
-    RegisterGameMediatorFactories();
-    eng::Resources::SetRoot(fs::path(ZS_BINARY_DIR) / "content" / "Resources");
-    // The boot of the first scene, run once here so that tests starting
-    // elsewhere have the mediators too; the welcome scene's boot then does nothing.
-    eng::GameObject::Create("Boot")->AddComponent<QuillframeInitHelper>();
-    ASSERT_TRUE(QuillframeInitHelper::IsBooted());
-    RegisterGameScenes();
+    e2e::BootGame();
+    if (HasFatalFailure()) return;
     // A side-view scene stands in: its dialogs and busy icon are all a death needs.
     eng::SceneManager::RegisterScene(FIGHT_SCENE, [](eng::Scene&) {
       eng::Instantiate(*eng::Resources::Load<eng::Prefab>(DIALOG_ROOT_PREFAB));
@@ -97,10 +88,7 @@ class WelcomeFlowTest : public ServerNetTest {
   static GameVo& Game() { return *VoManger::instance().gameVo; }
 
   // Loads "Welcome" and waits for its buttons.
-  bool EnterWelcome() {
-    eng::SceneManager::LoadScene(GlobalConfig::SCENE_WELCOME);
-    return StepUntil([] { return Visible("WelcomeUI/BeginBtn"); }, CAP_SECONDS);
-  }
+  static bool EnterWelcome() { return e2e::EnterWelcome(CAP_SECONDS); }
   bool AnyRetryOffered() const { return mLog->Contains(eng::LogType::Info, "NetworkErrorDialog"); }
   int LinesWith(const std::string& part) const {
     int n = 0;

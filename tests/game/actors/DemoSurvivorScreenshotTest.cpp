@@ -11,8 +11,8 @@
 #include "engine/core/Transform.h"
 #include "tests/game/actors/ActorTestFixture.h"
 #include "tests/support/HeadlessFrame.h"
+#include "tests/support/ScreenshotFile.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -39,11 +39,6 @@ TEST_F(ActorTest, DemoSurvivorWalkScreenshot) {
   Frames(19);  // 0.38 s of fixed steps: the front leg near its furthest swing
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Walk"));
 
-  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "demo-survivor-walk.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(device->SaveScreenshot(file)) << mLog->Dump();
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  zs::test::SaveScreenshot(*device, "demo-survivor-walk.png", 1000, mLog.get());
   EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
 }

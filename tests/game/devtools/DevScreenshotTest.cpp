@@ -7,6 +7,7 @@
 #include "game/devtools/DevScenes.h"
 #include "game/scenes/objects/SceneBlackCover.h"
 #include "tests/support/HeadlessFrame.h"
+#include "tests/support/ScreenshotFile.h"
 
 #include <filesystem>
 #include <string>
@@ -21,8 +22,6 @@ TEST_P(DevScreenshotTest, TheDeveloperScenesShowReadableButtons) {
   const auto frame = zs::test::HeadlessFrame::Create(1280, 720, &error);
   ASSERT_NE(frame, nullptr) << error;
   UseLanguage(GetParam());
-  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
   for (const char* scene : {DevScenes::SCENE_DEV_TOOLS, DevScenes::SCENE_DEMO, DevScenes::SCENE_LOADING_A}) {
     SCOPED_TRACE(scene);
     Load(scene, 20);
@@ -34,10 +33,7 @@ TEST_P(DevScreenshotTest, TheDeveloperScenesShowReadableButtons) {
       for (SceneBlackCover* cover : FindAll<SceneBlackCover>()) cover->RemoveBlackCover();
       Frame(20);
     }
-    const auto file = folder / ("dev-" + std::string(scene) + "-" + GetParam() + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(frame->device().SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    zs::test::SaveScreenshot(frame->device(), "dev-" + std::string(scene) + "-" + GetParam() + ".png", 10000, &*mLog);
   }
   EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
   EXPECT_FALSE(mLog->Contains(eng::LogType::Error, "I18N can't get text with key")) << mLog->Dump();

@@ -3,35 +3,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UIFonts.h"
 #include "game/data/config/DialogConfig.h"
-#include "game/data/config/GlobalConfig.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/BuildingVo.h"
 #include "game/data/records/ChestVo.h"
 #include "game/data/records/MapVo.h"
 #include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoManger.h"
-#include "game/framework/I18NLanguage.h"
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/ui/dialogs/CommonMsgDialog.h"
 #include "game/ui/dialogs/PlayerBagDialog.h"
 #include "game/ui/dialogs/PlayerWearItem.h"
 #include "tests/game/ui/InventoryUiTest.h"
-#include "tests/game/ui/ShippedTexts.h"
-#include "tests/support/HeadlessFrame.h"
+#include "tests/game/ui/DialogScreenshotTest.h"
 #include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -39,28 +34,12 @@ namespace {
 using ui_test::InventoryUiTest;
 using zs::test::StepFrames;
 
-class InventoryScreenshots : public InventoryUiTest, public ::testing::WithParamInterface<const char*> {
+class InventoryScreenshots : public ui_test::DialogScreenshotTest<InventoryUiTest> {
  protected:
   void SetUp() override {
-    InventoryUiTest::SetUp();
+    DialogScreenshotTest::SetUp();
     if (HasFatalFailure()) return;
-    std::string error;
-    mFrame = zs::test::HeadlessFrame::Create(1280, 720, &error);
-    ASSERT_NE(mFrame, nullptr) << error;
-    auto* cameraObject = eng::GameObject::Create("Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
-    cameraObject->AddComponent<eng::Camera>()->SetBackgroundColor(eng::Color::FromBytes(52, 58, 72));
-
-    const std::string language = GetParam();
-    if (language == GlobalConfig::I18N_ZH) ui_test::LoadShippedTexts(language);
-    I18NLanguage::Set(language);
-    eng::UIFonts::SetLanguage(language);
     FillTheRun();
-  }
-  void TearDown() override {
-    mFrame.reset();
-    InventoryUiTest::TearDown();
   }
 
   // A run some days in: worn gear, weapons and quick-use items, a full-ish bag and a searched chest.
@@ -92,17 +71,10 @@ class InventoryScreenshots : public InventoryUiTest, public ::testing::WithParam
     EndFrame();
   }
 
-  void Shot(const std::string& name) {
-    StepFrames(30);  // past the show animation and the panel slide
-    const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (name + "-" + GetParam() + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(mFrame->device().SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
+  void Shot(const std::string& name) { mShots->Shot(name); }
+  void ShotAndClose(const std::string& asset, const std::string& name) {
+    mShots->ShotAndClose(FindShown(asset), name, 0);
   }
-
-  std::unique_ptr<zs::test::HeadlessFrame> mFrame;
 };
 
 TEST_P(InventoryScreenshots, BagInfoChestAndMessageBox) {
@@ -118,29 +90,23 @@ TEST_P(InventoryScreenshots, BagInfoChestAndMessageBox) {
   bag->Close();
 
   Manager().PopDialog(DialogConfig::PREFAB_ITEM_INFO_DIALOG, std::string("Item4013"), std::shared_ptr<ItemVo>());
-  Shot("item-info");
-  FindShown(DialogConfig::PREFAB_ITEM_INFO_DIALOG)->Close();
+  ShotAndClose(DialogConfig::PREFAB_ITEM_INFO_DIALOG, "item-info");
 
   Manager().PopDialog(DialogConfig::PREFAB_BAG_ITEM_INFO_DIALOG, player().useableItemList[0]);
-  Shot("bag-item-info");
-  FindShown(DialogConfig::PREFAB_BAG_ITEM_INFO_DIALOG)->Close();
+  ShotAndClose(DialogConfig::PREFAB_BAG_ITEM_INFO_DIALOG, "bag-item-info");
 
   Manager().PopDialog(DialogConfig::PREFAB_SEARCH_CHEST_DIALOG, std::string("shot"));
-  Shot("chest");
-  FindShown(DialogConfig::PREFAB_SEARCH_CHEST_DIALOG)->Close();
+  ShotAndClose(DialogConfig::PREFAB_SEARCH_CHEST_DIALOG, "chest");
 
   Manager().PopDialog(DialogConfig::PREFAB_SAFE_HOUSE_STORAGE);
-  Shot("storage");
-  FindShown(DialogConfig::PREFAB_SAFE_HOUSE_STORAGE)->Close();
+  ShotAndClose(DialogConfig::PREFAB_SAFE_HOUSE_STORAGE, "storage");
 
   Manager().PopDialog(DialogConfig::PREFAB_COMMON_MSG_DIALOG, QuillframeFacade::I18N().GetText("Msg_MoveSafeHouse"),
                       std::function<void()>());
-  Shot("message-box");
-  FindShown(DialogConfig::PREFAB_COMMON_MSG_DIALOG)->Close();
+  ShotAndClose(DialogConfig::PREFAB_COMMON_MSG_DIALOG, "message-box");
 
   Manager().PopDialog(DialogConfig::PREFAB_BUFF_INFO_DIALOG, std::string("Buff003"));
-  Shot("buff-info");
-  FindShown(DialogConfig::PREFAB_BUFF_INFO_DIALOG)->Close();
+  ShotAndClose(DialogConfig::PREFAB_BUFF_INFO_DIALOG, "buff-info");
 
   Manager().PopDialog(DialogConfig::PREFAB_NEW_USER_GUIDE_DIALOG);
   Shot("new-user-guide");

@@ -7,12 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/ui/UIFonts.h"
-#include "game/framework/I18NLanguage.h"
-#include "tests/game/ui/ShippedTexts.h"
-#include "tests/support/HeadlessFrame.h"
+#include "tests/game/ui/DialogScreenshotTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -501,39 +497,15 @@ TEST_F(NewGameDialogsTest, TheLanguageAlreadySetDoesNothingAndTheOtherSavesAndRe
 
 // --- Screenshots of the whole road, in both languages ------------------------------------
 
-class NewGameScreenshots : public NewGameDialogsTest, public ::testing::WithParamInterface<const char*> {
+class NewGameScreenshots : public ui_test::DialogScreenshotTest<NewGameDialogsTest> {
  protected:
   void SetUp() override {
-    NewGameDialogsTest::SetUp();
+    DialogScreenshotTest::SetUp();
     if (HasFatalFailure()) return;
-    std::string error;
-    mFrame = zs::test::HeadlessFrame::Create(1280, 720, &error);
-    ASSERT_NE(mFrame, nullptr) << error;
-    auto* camera = eng::GameObject::Create("Camera");
-    camera->SetTag("MainCamera");
-    camera->transform().SetPosition({0.0f, 0.0f, -10.0f});
-    camera->AddComponent<eng::Camera>()->SetBackgroundColor(eng::Color::FromBytes(52, 58, 72));
-    const std::string language = GetParam();
-    if (language == GlobalConfig::I18N_ZH) ui_test::LoadShippedTexts(language);
-    App().SetLanguage(language);
-    I18NLanguage::Set(language);
-    eng::UIFonts::SetLanguage(language);
+    App().SetLanguage(GetParam());
   }
-  void TearDown() override {
-    mFrame.reset();
-    NewGameDialogsTest::TearDown();
-  }
-  void Shot(const std::string& name) {
-    StepFrames(30);  // past the show animation
-    const fs::path folder = fs::path(ZS_BINARY_DIR) / "screenshots";
-    fs::create_directories(folder);
-    const fs::path file = folder / (name + "-" + GetParam() + ".png");
-    fs::remove(file);
-    ASSERT_TRUE(mFrame->device().SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(fs::file_size(file), 10000u) << file;
-  }
-
-  std::unique_ptr<zs::test::HeadlessFrame> mFrame;
+  void Shot(const std::string& name) { mShots->Shot(name); }
+  void ShotAndClose(QFDialogBasic* dialog, const std::string& name) { mShots->ShotAndClose(dialog, name, 0); }
 };
 
 TEST_P(NewGameScreenshots, StartScreenChoicesSettingsAndLanguage) {
@@ -553,23 +525,18 @@ TEST_P(NewGameScreenshots, StartScreenChoicesSettingsAndLanguage) {
 
   QFDialogBasic* warning = Pop(DialogConfig::PREFAB_WARNING_USER_DIALOG);
   ASSERT_NE(warning, nullptr);
-  Shot("newgame-warning");
-  warning->Close();
+  ShotAndClose(warning, "newgame-warning");
   QFDialogBasic* start = Pop(DialogConfig::PREFAB_STARTGAME_DIALOG);
   Shot("newgame-start");
   QFDialogBasic* hero = Pop(DialogConfig::PREFAB_CHOICE_HERO_DIALOG);
-  Shot("newgame-hero");
-  hero->Close();
+  ShotAndClose(hero, "newgame-hero");
   QFDialogBasic* tools = Pop(DialogConfig::PREFAB_CHOICE_TOOLS_DIALOG);
-  Shot("newgame-tools");
-  tools->Close();
+  ShotAndClose(tools, "newgame-tools");
   QFDialogBasic* skill = Pop(DialogConfig::PREFAB_CHOICE_SKILL_DIALOG);
-  Shot("newgame-skill");
-  skill->Close();
+  ShotAndClose(skill, "newgame-skill");
   start->Close();
   QFDialogBasic* setting = Manager().PopDialog(DialogConfig::PREFAB_SETTING_DIALOG, SettingDialog::SHOW_IN_GAME);
-  Shot("newgame-setting");
-  setting->Close();
+  ShotAndClose(setting, "newgame-setting");
   Pop(DialogConfig::PREFAB_SWITCH_LANGUAGE_DIALOG);
   Shot("newgame-language");
   EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();

@@ -1,5 +1,8 @@
 #include "tests/game/ui/ShippedTexts.h"
 
+#include "engine/ui/UIFonts.h"
+#include "game/data/config/GlobalConfig.h"
+#include "game/framework/I18NLanguage.h"
 #include "game/framework/QFI18NManger.h"
 #include "game/framework/QuillframeFacade.h"
 
@@ -17,6 +20,12 @@ void LoadShippedTexts(const std::string& language) {
   QFI18NManger::TextTable table;
   for (const auto& [key, text] : json.at("I18N").items()) table[key] = text.get<std::string>();
   QuillframeFacade::I18N().SetTextDic(table, language);
+}
+
+void UseShippedLanguage(const std::string& language) {
+  if (language == GlobalConfig::I18N_ZH) LoadShippedTexts(language);
+  I18NLanguage::Set(language);
+  eng::UIFonts::SetLanguage(language);
 }
 
 }  // namespace ui_test

@@ -2,56 +2,39 @@
 // PNG files of the build folder, in English and in Chinese.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/ui/UIFonts.h"
 #include "game/data/config/DialogConfig.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/ItemVo.h"
 #include "game/data/records/VoManger.h"
-#include "game/framework/I18NLanguage.h"
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/net/GameLoginLogic.h"
 #include "game/net/proto/game_proto.pb.h"
 #include "game/ui/dialogs/ShopComponents.h"
 #include "tests/game/ui/InventoryUiTest.h"
-#include "tests/game/ui/ShippedTexts.h"
-#include "tests/support/HeadlessFrame.h"
-#include "tests/support/StepFrames.h"
+#include "tests/game/ui/DialogScreenshotTest.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using ui_test::InventoryUiTest;
-using zs::test::StepFrames;
 
-class ShopScreenshots : public InventoryUiTest, public ::testing::WithParamInterface<const char*> {
+class ShopScreenshots : public ui_test::DialogScreenshotTest<InventoryUiTest> {
  protected:
   void SetUp() override {
-    InventoryUiTest::SetUp();
+    DialogScreenshotTest::SetUp();
     if (HasFatalFailure()) return;
     RegisterShopComponents();
-    std::string error;
-    mFrame = zs::test::HeadlessFrame::Create(1280, 720, &error);
-    ASSERT_NE(mFrame, nullptr) << error;
-    auto* cameraObject = eng::GameObject::Create("Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
-    cameraObject->AddComponent<eng::Camera>()->SetBackgroundColor(eng::Color::FromBytes(52, 58, 72));
-    const std::string language = GetParam();
-    if (language == GlobalConfig::I18N_ZH) ui_test::LoadShippedTexts(language);
-    I18NLanguage::Set(language);
-    eng::UIFonts::SetLanguage(language);
     AppVo& app = *VoManger::instance().appVo;
     app.coins = 2450;
     app.diamond = 120;
@@ -63,29 +46,10 @@ class ShopScreenshots : public InventoryUiTest, public ::testing::WithParamInter
     bought.num = 1;
     VoManger::instance().gameVo->buyShopItemTimeVoList = {bought};
   }
-  void TearDown() override {
-    mFrame.reset();
-    InventoryUiTest::TearDown();
-  }
 
-  void Shot(const std::string& name) {
-    StepFrames(30);  // past the show animation
-    const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (name + "-" + GetParam() + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(mFrame->device().SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
-  }
   void ShotAndClose(const std::string& asset, const std::string& name) {
-    QFDialogBasic* shown = FindShown(asset);
-    ASSERT_NE(shown, nullptr) << asset << "\n" << mLog->Dump();
-    Shot(name);
-    Manager().CloseDialog(shown);
-    StepFrames(2);
+    mShots->ShotAndClose(FindShown(asset), name, 2);
   }
-
-  std::unique_ptr<zs::test::HeadlessFrame> mFrame;
 };
 
 TEST_P(ShopScreenshots, ShopBoxesDailyRewardOffersAndSignIn) {

@@ -9,69 +9,33 @@
 #include "game/framework/QFResource.h"
 #include "game/ui/npcbar/NPCInteractiveBar.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UIFonts.h"
 #include "game/data/config/DialogConfig.h"
-#include "game/data/config/GlobalConfig.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/TalkHistoryVo.h"
 #include "game/data/rules/TradeItemData.h"
-#include "game/framework/I18NLanguage.h"
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/ui/dialogs/TradeDialogDTO.h"
 #include "game/ui/dialogs/TradeItemCellRender.h"
 #include "game/ui/dialogs/TradeListCp.h"
 #include "game/ui/dialogs/TradeNPCDialog.h"
-#include "tests/game/ui/ShippedTexts.h"
+#include "tests/game/ui/DialogScreenshotTest.h"
 #include "tests/game/ui/TalkUiTest.h"
-#include "tests/support/HeadlessFrame.h"
-#include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
 using ui_test::TalkUiTest;
-using zs::test::StepFrames;
 
-class TalkScreenshots : public TalkUiTest, public ::testing::WithParamInterface<const char*> {
+class TalkScreenshots : public ui_test::DialogScreenshotTest<TalkUiTest> {
  protected:
-  void SetUp() override {
-    TalkUiTest::SetUp();
-    if (HasFatalFailure()) return;
-    std::string error;
-    mFrame = zs::test::HeadlessFrame::Create(1280, 720, &error);
-    ASSERT_NE(mFrame, nullptr) << error;
-    auto* cameraObject = eng::GameObject::Create("Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
-    cameraObject->AddComponent<eng::Camera>()->SetBackgroundColor(eng::Color::FromBytes(52, 58, 72));
-    const std::string language = GetParam();
-    if (language == GlobalConfig::I18N_ZH) ui_test::LoadShippedTexts(language);
-    I18NLanguage::Set(language);
-    eng::UIFonts::SetLanguage(language);
-  }
-  void TearDown() override {
-    mFrame.reset();
-    TalkUiTest::TearDown();
-  }
-  void Shot(const std::string& name) {
-    StepFrames(30);  // past the show animation
-    const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (name + "-" + GetParam() + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(mFrame->device().SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
-  }
-  void CloseShown(const char* asset) {
-    if (QFDialogBasic* dialog = FindShown(asset)) Manager().CloseDialog(dialog);
-    StepFrames(2);
-  }
-
-  std::unique_ptr<zs::test::HeadlessFrame> mFrame;
+  void Shot(const std::string& name) { mShots->Shot(name); }
+  void ShotAndClose(const char* asset, const std::string& name) { mShots->ShotAndClose(FindShown(asset), name, 2); }
 };
 
 TEST_P(TalkScreenshots, TradeTalkFloorsAndMissions) {
@@ -91,25 +55,20 @@ TEST_P(TalkScreenshots, TradeTalkFloorsAndMissions) {
   };
   tapFirst(TradeNPCDialogConfig::TYPE::NPC_BAG_ITEM, "Item1003");
   for (int i = 0; i < 11; ++i) tapFirst(TradeNPCDialogConfig::TYPE::PLAYER_BAG_ITEM, "Item1002");
-  Shot("npc-trade");
-  CloseShown(DialogConfig::PREFAB_NPC_TRADE_DIALOG);
+  ShotAndClose(DialogConfig::PREFAB_NPC_TRADE_DIALOG, "npc-trade");
 
   Manager().PopDialog(DialogConfig::PREFAB_GAMETALK_DIALOG, std::string("Dialogue036"), false);
-  Shot("talk");
-  CloseShown(DialogConfig::PREFAB_GAMETALK_DIALOG);
+  ShotAndClose(DialogConfig::PREFAB_GAMETALK_DIALOG, "talk");
 
   Manager().PopDialog(DialogConfig::PREFAB_ELECATOR_CHOICE_FLOOR, 1, 7);
-  Shot("floor-choice");
-  CloseShown(DialogConfig::PREFAB_ELECATOR_CHOICE_FLOOR);
+  ShotAndClose(DialogConfig::PREFAB_ELECATOR_CHOICE_FLOOR, "floor-choice");
 
   PutInBag("Item5001", 1);
   Manager().PopDialog(DialogConfig::PREFAB_MISSION_TRADE_DIALOG, std::string("MissionItem11"));
-  Shot("mission-trade");
-  CloseShown(DialogConfig::PREFAB_MISSION_TRADE_DIALOG);
+  ShotAndClose(DialogConfig::PREFAB_MISSION_TRADE_DIALOG, "mission-trade");
 
   Manager().PopDialog(DialogConfig::PREFAB_MISSION_ITEM_INFO_DIALOG, std::string("MissionItem11"), false);
-  Shot("mission-item");
-  CloseShown(DialogConfig::PREFAB_MISSION_ITEM_INFO_DIALOG);
+  ShotAndClose(DialogConfig::PREFAB_MISSION_ITEM_INFO_DIALOG, "mission-item");
 
   game().date.secondFromStart = 3 * 86400 + 7 * 3600 + 40 * 60;
   game().TryToAddHistory("Dialogue036", TalkHistoryVo::TYPE_DIALOGUE);

@@ -3,29 +3,24 @@
 // checks that each dialog's parts stay on its panel.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UIFonts.h"
 #include "game/data/config/DialogConfig.h"
-#include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaWorkshopConfig.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoManger.h"
-#include "game/framework/I18NLanguage.h"
 #include "game/framework/NotifyConfig.h"
 #include "game/framework/QFDialogManger.h"
 #include "game/framework/QuillframeFacade.h"
 #include "game/ui/dialogs/ToolWorkshopDialog.h"
 #include "game/ui/dialogs/WorkshopCombinListCp.h"
 #include "tests/game/ui/InventoryUiTest.h"
-#include "tests/game/ui/ShippedTexts.h"
-#include "tests/support/HeadlessFrame.h"
+#include "tests/game/ui/DialogScreenshotTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScreenshotFile.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/StepFrames.h"
 
@@ -35,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -50,33 +46,15 @@ std::string Shipped(const std::string& name) {
   return text.str();
 }
 
-constexpr float SLACK = 0.5f;
-
-bool Inside(const eng::Rect& inner, const eng::Rect& outer) {
-  return inner.xMin() >= outer.xMin() - SLACK && inner.xMax() <= outer.xMax() + SLACK &&
-         inner.yMin() >= outer.yMin() - SLACK && inner.yMax() <= outer.yMax() + SLACK;
-}
-
-class WorkshopScreenshots : public InventoryUiTest, public ::testing::WithParamInterface<const char*> {
+class WorkshopScreenshots : public ui_test::DialogScreenshotTest<InventoryUiTest> {
  protected:
   void SetUp() override {
-    InventoryUiTest::SetUp();
+    DialogScreenshotTest::SetUp();
     if (HasFatalFailure()) return;
     {
       zs::test::LogCapture quiet;
       MetaWorkshopConfig::instance().Initialize(Shipped("WorkshopConfig"));
     }
-    std::string error;
-    mFrame = zs::test::HeadlessFrame::Create(1280, 720, &error);
-    ASSERT_NE(mFrame, nullptr) << error;
-    auto* cameraObject = eng::GameObject::Create("Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
-    cameraObject->AddComponent<eng::Camera>()->SetBackgroundColor(eng::Color::FromBytes(52, 58, 72));
-    const std::string language = GetParam();
-    if (language == GlobalConfig::I18N_ZH) ui_test::LoadShippedTexts(language);
-    I18NLanguage::Set(language);
-    eng::UIFonts::SetLanguage(language);
     // A run some days in: a bag of materials, a tired and hungry player.
     for (auto [id, n] : {std::pair{"Item1001", 9}, {"Item1002", 4}, {"Item1003", 6}, {"Item1004", 5}, {"Item1006", 2},
                          {"Item1022", 3}, {"Item5004", 2}, {"Item1023", 1}}) {
@@ -86,31 +64,7 @@ class WorkshopScreenshots : public InventoryUiTest, public ::testing::WithParamI
     player().property.currentHungry = 25;
     EndFrame();
   }
-  void TearDown() override {
-    mFrame.reset();
-    InventoryUiTest::TearDown();
-  }
-
-  void Shot(QFDialogBasic* dialog, const std::string& name) {
-    ASSERT_NE(dialog, nullptr) << name << "\n" << mLog->Dump();
-    StepFrames(30);  // past the show animation
-    const eng::Rect panel = eng::RectTransform::Of(dialog->gameObject()).WorldRect();
-    for (eng::Transform* child : dialog->transform().children()) {
-      eng::GameObject& part = child->gameObject();
-      if (!part.activeSelf()) continue;
-      EXPECT_TRUE(Inside(eng::RectTransform::Of(part).WorldRect(), panel)) << name << ": " << part.name();
-    }
-    const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (name + "-" + GetParam() + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(mFrame->device().SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
-    dialog->Close();
-    StepFrames(1);
-  }
-
-  std::unique_ptr<zs::test::HeadlessFrame> mFrame;
+  void Shot(QFDialogBasic* dialog, const std::string& name) { mShots->ShotAndClose(dialog, name); }
 };
 
 TEST_P(WorkshopScreenshots, WorkshopsBedAndGarden) {
@@ -154,9 +108,7 @@ TEST_P(WorkshopScreenshots, SleepOverlay) {
   StepFrames(1);
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::GUI_SHOW_SLEEP_EFFECT);
   StepFrames(150);
-  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  const auto file = folder / (std::string("sleep-overlay-") + GetParam() + ".png");
+  const auto file = zs::test::FreshScreenshotFile(std::string("sleep-overlay-") + GetParam() + ".png");
   ASSERT_TRUE(mFrame->device().SaveScreenshot(file));
   StepFrames(150);
   EXPECT_EQ(mLog->Count(eng::LogType::Error), 0) << mLog->Dump();

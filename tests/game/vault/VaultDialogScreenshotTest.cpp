@@ -2,11 +2,7 @@
 // English and in Chinese, with the shipped tables and texts, and checks that
 // each dialog's parts stay on its panel.
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/ui/RectTransform.h"
 #include "game/data/config/DialogConfig.h"
 #include "game/framework/QFDialogBasic.h"
 #include "game/vault/Countdown.h"
@@ -15,26 +11,18 @@
 #include "game/vault/VaultRoom.h"
 #include "game/vault/VaultSceneManager.h"
 #include "tests/game/vault/VaultDialogTest.h"
+#include "tests/support/DialogShots.h"
 #include "tests/support/HeadlessFrame.h"
-#include "tests/support/StepFrames.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
 
 using D = DialogConfig;
-using zs::test::StepFrames;
-
-constexpr float SLACK = 0.5f;
-
-bool Inside(const eng::Rect& inner, const eng::Rect& outer) {
-  return inner.xMin() >= outer.xMin() - SLACK && inner.xMax() <= outer.xMax() + SLACK &&
-         inner.yMin() >= outer.yMin() - SLACK && inner.yMax() <= outer.yMax() + SLACK;
-}
 
 class VaultDialogScreenshots : public vault_test::VaultDialogTest, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -44,32 +32,21 @@ class VaultDialogScreenshots : public vault_test::VaultDialogTest, public ::test
     std::string error;
     mFrame = zs::test::HeadlessFrame::Create(1280, 720, &error);
     ASSERT_NE(mFrame, nullptr) << error;
+    mShots.emplace(mFrame->device(), GetParam(), *mLog);
   }
   void TearDown() override {
+    mShots.reset();
     mFrame.reset();
     VaultDialogTest::TearDown();
   }
 
   void Shot(QFDialogBasic* dialog, const std::string& name) {
     ASSERT_TRUE(IsShown(dialog)) << name << "\n" << mLog->Dump();
-    StepFrames(30);  // past the show animation
-    const eng::Rect panel = eng::RectTransform::Of(dialog->gameObject()).WorldRect();
-    for (eng::Transform* child : dialog->transform().children()) {
-      eng::GameObject& part = child->gameObject();
-      if (!part.activeSelf()) continue;
-      EXPECT_TRUE(Inside(eng::RectTransform::Of(part).WorldRect(), panel)) << name << ": " << part.name();
-    }
-    const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (name + "-" + GetParam() + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(mFrame->device().SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(std::filesystem::file_size(file), 10000u) << file;
-    dialog->Close();
-    StepFrames(1);
+    mShots->ShotAndClose(dialog, name);
   }
 
   std::unique_ptr<zs::test::HeadlessFrame> mFrame;
+  std::optional<zs::test::DialogShots> mShots;
 };
 
 TEST_P(VaultDialogScreenshots, EveryRoomDialog) {
@@ -80,10 +57,7 @@ TEST_P(VaultDialogScreenshots, EveryRoomDialog) {
   SeedItem("Item1007", 1);
   SeedOpenRoom(5);
   ASSERT_NO_FATAL_FAILURE(OpenVault());
-  auto* cameraObject = eng::GameObject::Create("Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
-  cameraObject->AddComponent<eng::Camera>()->SetBackgroundColor(eng::Color::FromBytes(52, 58, 72));
+  zs::test::DialogShots::AddCamera();
   UseLanguage(GetParam());
   ASSERT_NO_FATAL_FAILURE(EnsureFreeWorker());
 

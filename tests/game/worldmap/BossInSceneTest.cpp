@@ -30,18 +30,6 @@ using worldmap_test::MapSceneTest;
 
 namespace {
 
-std::shared_ptr<BigMapActorVo> AddBossRecord(const std::string& id, int x, int y, int blood) {
-  auto vo = std::make_shared<BigMapActorVo>();
-  vo->metaID = id;
-  vo->x = x;
-  vo->y = y;
-  vo->bossVo->blood = blood;
-  vo->bossVo->prefabID = id;
-  vo->isPlayedShowTimeCG = true;
-  VoManger::instance().mapVo->bossList.push_back(vo);
-  return vo;
-}
-
 // A building scene with two boss entry points and the boss logic.
 BossInMapInitAndChaseLogic* OpenBuilding() {
   eng::SceneManager::RegisterScene("BossScene", [](eng::Scene&) {

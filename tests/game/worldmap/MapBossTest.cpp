@@ -36,18 +36,6 @@ void SetDay(int day) {
   date.Recalculate();
 }
 
-std::shared_ptr<BigMapActorVo> AddBossRecord(const std::string& id, int x, int y, int blood) {
-  auto vo = std::make_shared<BigMapActorVo>();
-  vo->metaID = id;
-  vo->x = x;
-  vo->y = y;
-  vo->bossVo->blood = blood;
-  vo->bossVo->prefabID = id;
-  vo->isPlayedShowTimeCG = true;
-  VoManger::instance().mapVo->bossList.push_back(vo);
-  return vo;
-}
-
 BigMapBoss* FindBoss(BigMapLogicManger& manager, const std::string& id) {
   for (const auto& handle : manager.allSceneActorList()) {
     auto* boss = dynamic_cast<BigMapBoss*>(handle.get());

@@ -12,6 +12,7 @@
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaConfigLoader.h"
 #include "game/data/records/ActorVo.h"
+#include "game/data/records/BigMapActorVo.h"
 #include "game/data/records/BuildingVo.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/MapVo.h"
@@ -127,6 +128,18 @@ std::shared_ptr<BuildingVo> MapSceneTest::AddBuilding(const std::string& type, i
   building->y = y;
   VoManger::instance().mapVo->allBuildingVoList.push_back(building);
   return building;
+}
+
+std::shared_ptr<BigMapActorVo> MapSceneTest::AddBossRecord(const std::string& id, int x, int y, int blood) {
+  auto vo = std::make_shared<BigMapActorVo>();
+  vo->metaID = id;
+  vo->x = x;
+  vo->y = y;
+  vo->bossVo->blood = blood;
+  vo->bossVo->prefabID = id;
+  vo->isPlayedShowTimeCG = true;
+  VoManger::instance().mapVo->bossList.push_back(vo);
+  return vo;
 }
 
 void MapSceneTest::ClearFogAround(int x, int y) { VoManger::instance().mapVo->MarkTileAroundNoForgOfWar(x, y); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class BigMapActorVo;
 class BigMapLogicManger;
 class BuildingVo;
 class QFDialogBasic;
@@ -48,6 +49,9 @@ class MapSceneTest : public ::testing::Test {
   static void NewProcess();
   // A building of that type on (x, y), appended to the map.
   static std::shared_ptr<BuildingVo> AddBuilding(const std::string& type, int x, int y);
+  // A boss of that id and blood on (x, y), appended to the map, its
+  // introduction already seen.
+  static std::shared_ptr<BigMapActorVo> AddBossRecord(const std::string& id, int x, int y, int blood);
   static void ClearFogAround(int x, int y);
   // Loads "MapScene" and runs its first frame; the scene's own save is not counted.
   BigMapLogicManger& OpenMap();

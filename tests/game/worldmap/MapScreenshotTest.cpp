@@ -24,9 +24,9 @@
 #include "game/worldmap/GenerateMapVoHelper.h"
 #include "tests/game/worldmap/MapSceneTest.h"
 #include "tests/support/HeadlessFrame.h"
+#include "tests/support/ScreenshotFile.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -74,14 +74,7 @@ class MapScreenshotTest : public MapSceneTest {
     QuillframeFacade::I18N().SwitchLanguage(language);
   }
 
-  void Shot(const std::string& name) {
-    const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (name + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(mFrame->device().SaveScreenshot(file));
-    EXPECT_GT(std::filesystem::file_size(file), 20000u) << name;
-  }
+  void Shot(const std::string& name) { zs::test::SaveScreenshot(mFrame->device(), name + ".png", 20000, &*mLog); }
 
   void ShootMap(const std::string& language, const std::string& suffix) {
     MakeRun(language);

@@ -30,6 +30,7 @@
 #include "game/scenes/flow/GameLayers.h"
 #include "game/scenes/older/OldChainScene.h"
 #include "tests/game/actors/player/PlayerTestFixture.h"
+#include "tests/support/ScreenshotFile.h"
 
 #include <cmath>
 #include <filesystem>
@@ -240,12 +241,7 @@ TEST_F(OldChainTest, TheSceneShowsThePlayerAndTheZombiesOnTheStreet) {
   ArmWithPistol(3);
   EnterScene();
   Frames(20);
-  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "old-chain-scene.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(device()->SaveScreenshot(file)) << mLog->Dump();
-  EXPECT_TRUE(std::filesystem::exists(file));
+  zs::test::SaveScreenshot(*device(), "old-chain-scene.png", 0, mLog.get());
 }
 
 }  // namespace

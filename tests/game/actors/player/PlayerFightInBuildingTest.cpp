@@ -79,10 +79,7 @@ class PlayerFightInBuildingTest : public PlayerTest {
   }
   float X() const { return mPlayer->transform().position().x; }
 
-  void TapFloor(float x) {
-    const eng::Vector2 at = ScreenOf({x, 0.6f, 0.0f});
-    Play("0 tap " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)) + "\n");
-  }
+  static void TapFloor(float x) { Tap({x, 0.6f, 0.0f}); }
 
   // Walks back to the middle of the screen (taps must land on it).
   void ReturnToTheMiddle() {

@@ -21,7 +21,6 @@
 #include "tests/support/ScriptedRandom.h"
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 using COMMAND_TYPE = PlayerCommandArgBD::COMMAND_TYPE;
@@ -31,23 +30,9 @@ namespace {
 
 class PlayerScreenshotTest : public PlayerTest {
  protected:
-  void Shot(const std::string& name, float cameraX) {
-    GameObject::Find("Camera")->transform().SetPosition({cameraX, 1.0f, -10.0f});
-    Frames(1);
-    const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (name + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(device()->SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(std::filesystem::file_size(file), 3000u) << name;
-  }
   COMMAND_TYPE Running(GameObject* p) const {
     auto command = Holder(p)->CurrentCommand();
     return command ? command->commandType : COMMAND_TYPE::NONE;
-  }
-  static void Tap(eng::Vector3 world, float cameraX) {
-    const eng::Vector2 at = ScreenOf(world, cameraX);
-    Play("0 tap " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)) + "\n");
   }
 };
 
@@ -60,7 +45,7 @@ TEST_F(PlayerScreenshotTest, TheHeroWalksAttacksAndEats) {
   Tap({2.0f, 0.6f, 0.0f}, 0.0f);
   ASSERT_TRUE(StepUntil([&] { return Running(hero) == COMMAND_TYPE::MOVE; }, 10));
   Frames(19);
-  Shot("player-walk", hero->transform().position().x);
+  Screenshot("player-walk", hero->transform().position().x);
 
   GameObject* enemy = GameObject::Create("Zombie");
   enemy->transform().SetPosition({3.0f, 0.0f, 0.0f});
@@ -78,13 +63,13 @@ TEST_F(PlayerScreenshotTest, TheHeroWalksAttacksAndEats) {
   for (int i = 0; i < 10; ++i) random.QueueFloat(0.5f);
   Tap({3.0f, 1.0f, 0.0f}, hero->transform().position().x);
   ASSERT_TRUE(StepUntil([&] { return !target->hits.empty(); }, 400)) << mLog->Dump();
-  Shot("player-attack", hero->transform().position().x + 0.6f);
+  Screenshot("player-attack", hero->transform().position().x + 0.6f);
 
   auto food = PutInBag("Item5001", 3);
   player().useableItemList[0] = food;
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::GAME_TAP_UI_ITEM_ICON, 0);
   ASSERT_TRUE(StepUntil([&] { return food->num == 2; }, 200)) << mLog->Dump();
-  Shot("player-eat", hero->transform().position().x + 0.6f);
+  Screenshot("player-eat", hero->transform().position().x + 0.6f);
   EXPECT_FALSE(mLog->Contains(eng::LogType::Error, "")) << mLog->Dump();
 }
 
@@ -110,7 +95,7 @@ TEST_F(PlayerScreenshotTest, TheHeroSearchesUnderItsFillingBar) {
   auto* bar = barObject->gameObject().GetComponent<ActorSearcLoadingBar>();
   ASSERT_TRUE(StepUntil([&] { return bar->isShown(); }, 200)) << mLog->Dump();
   Frames(60);
-  Shot("player-search", hero->transform().position().x);
+  Screenshot("player-search", hero->transform().position().x);
   EXPECT_FALSE(mLog->Contains(eng::LogType::Error, "")) << mLog->Dump();
 }
 
@@ -122,7 +107,7 @@ TEST_F(PlayerScreenshotTest, TheThreeHeroesPlainAndDressed) {
     ASSERT_NE(heroes[n], nullptr);
   }
   Frames(30);
-  Shot("player-heroes", 0.0f);
+  Screenshot("player-heroes", 0.0f);
 
   // One record dresses all three: each shows the items in its own size.
   const char* worn[] = {"Item2004", "Item2011", "Item2022"};
@@ -132,7 +117,7 @@ TEST_F(PlayerScreenshotTest, TheThreeHeroesPlainAndDressed) {
     player().equipmentList[static_cast<size_t>(slot)] = item;
   }
   Frames(2);
-  Shot("player-outfits", 0.0f);
+  Screenshot("player-outfits", 0.0f);
   const char* other[] = {"Item2003", "Item2014", "Item2023"};
   for (int slot = 0; slot < 3; ++slot) {
     auto item = PutInBag(other[slot], 1);
@@ -140,7 +125,7 @@ TEST_F(PlayerScreenshotTest, TheThreeHeroesPlainAndDressed) {
     player().equipmentList[static_cast<size_t>(slot)] = item;
   }
   Frames(2);
-  Shot("player-outfits-2", 0.0f);
+  Screenshot("player-outfits-2", 0.0f);
   EXPECT_FALSE(mLog->Contains(eng::LogType::Error, "")) << mLog->Dump();
 }
 

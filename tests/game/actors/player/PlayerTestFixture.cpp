@@ -23,6 +23,8 @@
 #include "game/framework/QuillframeFacade.h"
 #include "game/scenes/flow/GameLayers.h"
 #include "game/ui/hud/HudComponents.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScreenshotFile.h"
 
 #include <fstream>
 #include <sstream>
@@ -121,4 +123,15 @@ void PlayerTest::Play(const std::string& script) {
   auto parsed = eng::InputScript::Parse(script, error);
   ASSERT_TRUE(parsed.has_value()) << error;
   eng::Runtime::instance().GetSystem<eng::InputSystem>().SetScript(std::make_unique<eng::InputScript>(std::move(*parsed)));
+}
+
+void PlayerTest::Tap(eng::Vector3 world, float cameraX) {
+  const eng::Vector2 at = ScreenOf(world, cameraX);
+  Play("0 tap " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)) + "\n");
+}
+
+void PlayerTest::Screenshot(const std::string& name, float cameraX) {
+  eng::GameObject::Find("Camera")->transform().SetPosition({cameraX, 1.0f, -10.0f});
+  Frames(1);
+  zs::test::SaveScreenshot(*device(), name + ".png", 3000, mLog.get());
 }

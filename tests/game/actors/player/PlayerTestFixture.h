@@ -38,6 +38,11 @@ class PlayerTest : public ActorTest {
   static eng::Vector2 ScreenOf(eng::Vector3 world, float cameraX = 0.0f);
   // Plays an input script from the next frame.
   static void Play(const std::string& script);
+  // A tap on the screen pixel of a world point, from the next frame.
+  static void Tap(eng::Vector3 world, float cameraX = 0.0f);
+  // Moves the camera to cameraX, draws a frame and saves it as
+  // <build>/screenshots/<name>.png.
+  void Screenshot(const std::string& name, float cameraX);
   // Steps until done() or maxFrames; true when done() held.
   template <class F>
   static bool StepUntil(F done, int maxFrames) {

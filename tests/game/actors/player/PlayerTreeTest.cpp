@@ -63,11 +63,6 @@ class PlayerTreeTest : public PlayerTest {
   }
   float X() const { return mPlayer->transform().position().x; }
 
-  void Tap(eng::Vector3 world) {
-    const eng::Vector2 at = ScreenOf(world);
-    Play("0 tap " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)) + "\n");
-  }
-
   // An enemy at x whose taps are reported as the template would bind them.
   GameObject* Enemy(float x) {
     GameObject* enemy = GameObject::Create("Zombie");

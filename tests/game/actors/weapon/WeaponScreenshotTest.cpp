@@ -21,7 +21,6 @@
 #include "tests/game/actors/player/PlayerTestTarget.h"
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 using eng::GameObject;
@@ -34,20 +33,6 @@ class WeaponScreenshotTest : public PlayerTest {
     PlayerTest::SetUp();
     RegisterSoundComponents();
     RegisterSceneFxComponents();
-  }
-  void Shot(const std::string& name, float cameraX) {
-    GameObject::Find("Camera")->transform().SetPosition({cameraX, 1.0f, -10.0f});
-    Frames(1);
-    const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (name + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(device()->SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(std::filesystem::file_size(file), 3000u) << name;
-  }
-  static void Tap(eng::Vector3 world, float cameraX) {
-    const eng::Vector2 at = ScreenOf(world, cameraX);
-    Play("0 tap " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)) + "\n");
   }
 };
 
@@ -83,7 +68,7 @@ TEST_F(WeaponScreenshotTest, TheHeroShootsAndThrowsInACorridor) {
   Frames(3);
   Tap({2.5f, 1.0f, 0.0f}, 0.0f);
   ASSERT_TRUE(StepUntil([] { return GameObject::Find("PistolBullet") != nullptr; }, 400)) << mLog->Dump();
-  Shot("weapon-pistol-shot", 0.0f);
+  Screenshot("weapon-pistol-shot", 0.0f);
   ASSERT_TRUE(StepUntil([&] { return !target->hits.empty(); }, 100)) << mLog->Dump();
 
   auto grenade = PutInBag("Item3001", 2);
@@ -91,14 +76,14 @@ TEST_F(WeaponScreenshotTest, TheHeroShootsAndThrowsInACorridor) {
   QuillframeFacade::NOTIFY().Broadcast(NotifyConfig::GAME_TAP_UI_ITEM_ICON, 0);
   ASSERT_TRUE(StepUntil([] { return GameObject::Find("Item3001") != nullptr; }, 300)) << mLog->Dump();
   Frames(8);
-  Shot("weapon-grenade-flight", 0.0f);
+  Screenshot("weapon-grenade-flight", 0.0f);
   ASSERT_TRUE(StepUntil([] { return GameObject::Find("GrenadeExplosion") != nullptr ||
                                     GameObject::Find("GrenadeExplosionSmoky") != nullptr; }, 300))
       << mLog->Dump();
   Frames(4);
   GameObject* blast = GameObject::Find("GrenadeExplosion");
   if (blast == nullptr) blast = GameObject::Find("GrenadeExplosionSmoky");
-  Shot("weapon-grenade-blast", blast->transform().position().x - 1.0f);
+  Screenshot("weapon-grenade-blast", blast->transform().position().x - 1.0f);
   EXPECT_FALSE(mLog->Contains(eng::LogType::Error, "")) << mLog->Dump();
 }
 

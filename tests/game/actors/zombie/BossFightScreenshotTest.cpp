@@ -3,8 +3,6 @@
 #include "engine/core/Color.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
@@ -20,34 +18,20 @@
 #include "game/worldmap/WorldMapServices.h"
 #include "tests/game/actors/zombie/BossTestFixture.h"
 #include "tests/support/HeadlessFrame.h"
+#include "tests/support/ScreenshotFile.h"
 
-#include <filesystem>
+#include <string>
 
 namespace zombie_test {
 namespace {
 
-class BossFightScreenshotTest : public BossTest {
- protected:
-  static void Line(float x0, float y0, float x1, float y1, float width, eng::Color colour) {
-    auto* object = eng::GameObject::Create("Line");
-    auto* line = object->AddComponent<eng::LineRenderer>();
-    line->SetUseWorldSpace(true);
-    line->SetPositions({{x0, y0, 0}, {x1, y1, 0}});
-    line->SetWidth(width);
-    line->SetColor(colour);
-  }
-};
+class BossFightScreenshotTest : public BossTest {};
 
 TEST_F(BossFightScreenshotTest, ChiefAndLickerUseTheirSkills) {
   std::string error;
   const auto frame = zs::test::HeadlessFrame::Create(1280, 720, &error);
   ASSERT_NE(frame, nullptr) << error;
-  auto* cameraObject = eng::GameObject::Create("Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetPosition({0.0f, 2.4f, -10.0f});
-  auto* camera = cameraObject->AddComponent<eng::Camera>();
-  camera->SetOrthographicSize(4.5f);
-  camera->SetBackgroundColor(eng::Color::FromBytes(0x26, 0x2b, 0x36));
+  SideCamera(2.4f, 4.5f, eng::Color::FromBytes(0x26, 0x2b, 0x36));
   Ground();
   Line(-12, -0.3f, 12, -0.3f, 0.6f, eng::Color::FromBytes(0x4a, 0x4f, 0x5a));
   Line(-12, 0.25f, 12, 0.25f, 0.08f, eng::Color::FromBytes(0x34, 0x3a, 0x48));
@@ -75,8 +59,6 @@ TEST_F(BossFightScreenshotTest, ChiefAndLickerUseTheirSkills) {
   licker->rigid2D->SetGravityScale(1.0f);
   auto* tongue = licker->GetComponent<LickerSkill2AttackProxy>();
 
-  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
   int shots = 0;
   bool sawTongue = false;
   for (int i = 0; i < 700 && shots < 3; ++i) {
@@ -85,10 +67,7 @@ TEST_F(BossFightScreenshotTest, ChiefAndLickerUseTheirSkills) {
     if (tongue->IsDuringSkill()) tongue->UpdateSkill();
     sawTongue = sawTongue || tongue->tongueWidth() > 2.0f;
     if (i == 512 || i == 530 || i == 640) {
-      const auto file = folder / ("boss-fight-" + std::to_string(++shots) + ".png");
-      std::filesystem::remove(file);
-      ASSERT_TRUE(frame->device().SaveScreenshot(file)) << mLog->Dump();
-      EXPECT_GT(std::filesystem::file_size(file), 10000u);
+      zs::test::SaveScreenshot(frame->device(), "boss-fight-" + std::to_string(++shots) + ".png", 10000, &*mLog);
     }
   }
   EXPECT_TRUE(sawTongue);
@@ -101,12 +80,7 @@ TEST_F(BossFightScreenshotTest, LineUpOfTheSpecialKinds) {
   std::string error;
   const auto frame = zs::test::HeadlessFrame::Create(1280, 480, &error);
   ASSERT_NE(frame, nullptr) << error;
-  auto* cameraObject = eng::GameObject::Create("Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetPosition({0.0f, 1.7f, -10.0f});
-  auto* camera = cameraObject->AddComponent<eng::Camera>();
-  camera->SetOrthographicSize(2.4f);
-  camera->SetBackgroundColor(eng::Color::FromBytes(0x4a, 0x4f, 0x5a));
+  SideCamera(1.7f, 2.4f, eng::Color::FromBytes(0x4a, 0x4f, 0x5a));
   Ground();
   const char* paths[] = {"Zombie/Z011", "Zombie/Z013", "Zombie/Z014", "Zombie/Z018", "Zombie/Z019",
                          "Zombie/Z015", "Boss/B001",   "Boss/B003",   "Boss/B004",   "Boss/B006"};
@@ -118,11 +92,7 @@ TEST_F(BossFightScreenshotTest, LineUpOfTheSpecialKinds) {
     x += holder->isBoss ? 1.5f : 1.05f;
   }
   Frames(20);
-  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "special-kinds-lineup.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(frame->device().SaveScreenshot(file)) << mLog->Dump();
+  zs::test::SaveScreenshot(frame->device(), "special-kinds-lineup.png", 0, &*mLog);
   EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
 }
 
@@ -132,12 +102,7 @@ TEST_F(BossFightScreenshotTest, MapBossEntersTheBuildingAndCallsItsDog) {
   std::string error;
   const auto frame = zs::test::HeadlessFrame::Create(1280, 720, &error);
   ASSERT_NE(frame, nullptr) << error;
-  auto* cameraObject = eng::GameObject::Create("Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetPosition({0.0f, 3.4f, -10.0f});
-  auto* camera = cameraObject->AddComponent<eng::Camera>();
-  camera->SetOrthographicSize(4.5f);
-  camera->SetBackgroundColor(eng::Color::FromBytes(0x26, 0x2b, 0x36));
+  SideCamera(3.4f, 4.5f, eng::Color::FromBytes(0x26, 0x2b, 0x36));
   Ground();
   Line(-12, -0.3f, 12, -0.3f, 0.6f, eng::Color::FromBytes(0x4a, 0x4f, 0x5a));
   Line(-12, 6.3f, 12, 6.3f, 0.5f, eng::Color::FromBytes(0x34, 0x3a, 0x48));
@@ -172,14 +137,10 @@ TEST_F(BossFightScreenshotTest, MapBossEntersTheBuildingAndCallsItsDog) {
   agent.TryToCreateBoss();
   ASSERT_NE(agent.bossObject(), nullptr) << mLog->Dump();
 
-  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
   int shots = 0;
   for (const int frames : {20, 510, 70}) {  // in, the skill, the dog on its way
     Frames(frames);
-    const auto file = folder / ("boss-enters-" + std::to_string(++shots) + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(frame->device().SaveScreenshot(file)) << mLog->Dump();
+    zs::test::SaveScreenshot(frame->device(), "boss-enters-" + std::to_string(++shots) + ".png", 0, &*mLog);
   }
   bool dog = false;
   for (eng::GameObject* z : eng::GameObject::FindGameObjectsWithTag("BadGuy")) {

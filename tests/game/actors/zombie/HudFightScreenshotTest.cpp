@@ -6,8 +6,6 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
@@ -27,6 +25,7 @@
 #include "game/ui/hud/HudComponents.h"
 #include "tests/game/actors/zombie/ZombieTestFixture.h"
 #include "tests/support/HeadlessFrame.h"
+#include "tests/support/ScreenshotFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,14 +50,6 @@ QFI18NManger::TextTable Table(const char* file) {
 
 class HudFightScreenshotTest : public ZombieTest {
  protected:
-  static void Line(float x0, float y0, float x1, float y1, float width, eng::Color colour) {
-    auto* object = eng::GameObject::Create("Line");
-    auto* line = object->AddComponent<eng::LineRenderer>();
-    line->SetUseWorldSpace(true);
-    line->SetPositions({{x0, y0, 0}, {x1, y1, 0}});
-    line->SetWidth(width);
-    line->SetColor(colour);
-  }
   static void Hit(eng::GameObject* zombie, int value, bool critical) {
     auto hit = std::make_shared<HitInfoData>();
     hit->attackValue = value;
@@ -98,12 +89,7 @@ class HudFightScreenshotTest : public ZombieTest {
       vo.playerVo->selectWeaponIndex = 0;
     }
 
-    auto* cameraObject = eng::GameObject::Create("Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0.0f, 2.4f, -10.0f});
-    auto* camera = cameraObject->AddComponent<eng::Camera>();
-    camera->SetOrthographicSize(3.6f);
-    camera->SetBackgroundColor(eng::Color::FromBytes(0x34, 0x3a, 0x48));
+    SideCamera(2.4f, 3.6f, eng::Color::FromBytes(0x34, 0x3a, 0x48));
     Block("Ground", "Untagged", "PhysicStaicBlock", 0.0f, -0.1f, 30.0f, 0.2f);
     Line(-9, -0.3f, 9, -0.3f, 0.6f, eng::Color::FromBytes(0x4a, 0x4f, 0x5a));
     Line(-9, 0.25f, 9, 0.25f, 0.08f, eng::Color::FromBytes(0x26, 0x2b, 0x36));
@@ -141,12 +127,7 @@ class HudFightScreenshotTest : public ZombieTest {
     Hit(zombies[3], 12, false);
     Frames(8);
 
-    const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (name + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(frame->device().SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    zs::test::SaveScreenshot(frame->device(), name + ".png", 10000, &*mLog);
     EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
   }
 };

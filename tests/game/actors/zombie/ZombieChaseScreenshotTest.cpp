@@ -5,8 +5,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/res/Instantiate.h"
@@ -16,25 +14,15 @@
 #include "game/data/records/ActorVo.h"
 #include "tests/game/actors/zombie/ZombieTestFixture.h"
 #include "tests/support/HeadlessFrame.h"
+#include "tests/support/ScreenshotFile.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace zombie_test {
 namespace {
 
-class ZombieChaseScreenshotTest : public ZombieTest {
- protected:
-  static void Line(float x0, float y0, float x1, float y1, float width, eng::Color colour) {
-    auto* object = eng::GameObject::Create("Line");
-    auto* line = object->AddComponent<eng::LineRenderer>();
-    line->SetUseWorldSpace(true);
-    line->SetPositions({{x0, y0, 0}, {x1, y1, 0}});
-    line->SetWidth(width);
-    line->SetColor(colour);
-  }
-};
+class ZombieChaseScreenshotTest : public ZombieTest {};
 
 TEST_F(ZombieChaseScreenshotTest, ZombiesOfSeveralKindsChaseThePlayer) {
   std::string error;
@@ -42,12 +30,7 @@ TEST_F(ZombieChaseScreenshotTest, ZombiesOfSeveralKindsChaseThePlayer) {
   ASSERT_NE(frame, nullptr) << error;
   eng::RenderDevice* device = &frame->device();
 
-  auto* cameraObject = eng::GameObject::Create("Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetPosition({0.0f, 2.4f, -10.0f});
-  auto* camera = cameraObject->AddComponent<eng::Camera>();
-  camera->SetOrthographicSize(3.6f);
-  camera->SetBackgroundColor(eng::Color::FromBytes(0x34, 0x3a, 0x48));
+  SideCamera(2.4f, 3.6f, eng::Color::FromBytes(0x34, 0x3a, 0x48));
   // The room: floor slab, ceiling and a back-wall skirting line.
   Block("Ground", "Untagged", "PhysicStaicBlock", 0.0f, -0.1f, 30.0f, 0.2f);
   Line(-8, -0.3f, 8, -0.3f, 0.6f, eng::Color::FromBytes(0x4a, 0x4f, 0x5a));
@@ -81,14 +64,9 @@ TEST_F(ZombieChaseScreenshotTest, ZombiesOfSeveralKindsChaseThePlayer) {
   eng::GameObject* boss = Spawn("Prefab/Actor/Boss/B001", -5.9f, 0.0f);
   Holder(boss)->ReCreateByVo(bossRecord);
 
-  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
   for (const auto& [frames, name] : {std::pair{45, "zombies-chase-1.png"}, std::pair{70, "zombies-chase-2.png"}}) {
     Frames(frames);
-    const auto file = folder / name;
-    std::filesystem::remove(file);
-    ASSERT_TRUE(device->SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    zs::test::SaveScreenshot(*device, name, 10000, &*mLog);
   }
   EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
 }
@@ -99,12 +77,7 @@ TEST_F(ZombieChaseScreenshotTest, LineUpOfEveryLook) {
   const auto frame = zs::test::HeadlessFrame::Create(1280, 480, &error);
   ASSERT_NE(frame, nullptr) << error;
   eng::RenderDevice* device = &frame->device();
-  auto* cameraObject = eng::GameObject::Create("Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetPosition({0.0f, 1.5f, -10.0f});
-  auto* camera = cameraObject->AddComponent<eng::Camera>();
-  camera->SetOrthographicSize(2.4f);
-  camera->SetBackgroundColor(eng::Color::FromBytes(0x4a, 0x4f, 0x5a));
+  SideCamera(1.5f, 2.4f, eng::Color::FromBytes(0x4a, 0x4f, 0x5a));
   Block("Ground", "Untagged", "PhysicStaicBlock", 0.0f, -0.1f, 30.0f, 0.2f);
   const char* paths[] = {"Zombie/Z001", "Zombie/Z003", "Zombie/Z004", "Zombie/Z006", "Zombie/Z011",
                          "Zombie/Z012", "Zombie/Z019", "Boss/B001",   "Boss/B002",   "Npc/NPC01",
@@ -123,12 +96,7 @@ TEST_F(ZombieChaseScreenshotTest, LineUpOfEveryLook) {
     x += 1.0f;
   }
   Frames(20);
-  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "zombies-lineup.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(device->SaveScreenshot(file)) << mLog->Dump();
-  EXPECT_GT(std::filesystem::file_size(file), 10000u);
+  zs::test::SaveScreenshot(*device, "zombies-lineup.png", 10000, &*mLog);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/res/Instantiate.h"
 #include "engine/res/Prefab.h"
 #include "engine/res/Resources.h"
@@ -129,6 +131,24 @@ eng::GameObject* ZombieTest::Spawn(const std::string& path, float x, float y) co
   EXPECT_NE(prefab, nullptr) << mLog->Dump();
   if (!prefab) return nullptr;
   return eng::Instantiate(*prefab, {x, y, 0}, {});
+}
+
+void ZombieTest::SideCamera(float y, float size, eng::Color background) {
+  auto* cameraObject = eng::GameObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({0.0f, y, -10.0f});
+  auto* camera = cameraObject->AddComponent<eng::Camera>();
+  camera->SetOrthographicSize(size);
+  camera->SetBackgroundColor(background);
+}
+
+void ZombieTest::Line(float x0, float y0, float x1, float y1, float width, eng::Color colour) {
+  auto* object = eng::GameObject::Create("Line");
+  auto* line = object->AddComponent<eng::LineRenderer>();
+  line->SetUseWorldSpace(true);
+  line->SetPositions({{x0, y0, 0}, {x1, y1, 0}});
+  line->SetWidth(width);
+  line->SetColor(colour);
 }
 
 ZombieObjectHolder* ZombieTest::Holder(eng::GameObject* actor) {

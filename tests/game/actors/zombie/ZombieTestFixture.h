@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "game/data/rules/IAttackableObject.h"
 #include "tests/game/actors/ActorTestFixture.h"
@@ -49,6 +50,11 @@ class ZombieTest : public ActorTest {
   // An actor from its content template at (x, y), feet on the ground.
   eng::GameObject* Spawn(const std::string& path, float x, float y) const;
   static ZombieObjectHolder* Holder(eng::GameObject* actor);
+  // The main camera of the side-view screenshots, centred on height y,
+  // showing `size` units above and below it.
+  static void SideCamera(float y, float size, eng::Color background);
+  // A painted line from (x0, y0) to (x1, y1) in the world.
+  static void Line(float x0, float y0, float x1, float y1, float width, eng::Color colour);
   // The command type of the holder's current command (-1 without one).
   static int CommandOf(eng::GameObject* actor);
 };

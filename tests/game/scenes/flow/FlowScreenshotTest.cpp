@@ -20,6 +20,7 @@
 #include "game/ui/hud/UseableItemBtn.h"
 #include "game/ui/hud/WeaponBtn.h"
 #include "tests/game/scenes/flow/FlowTestFixture.h"
+#include "tests/support/ScreenshotFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -66,12 +67,7 @@ class FlowScreenshotTest : public FlowTest, public ::testing::WithParamInterface
   }
 
   void Shoot(const std::string& what) {
-    const fs::path folder = fs::path(ZS_BINARY_DIR) / "screenshots";
-    fs::create_directories(folder);
-    const fs::path file = folder / (what + "-" + GetParam() + ".png");
-    fs::remove(file);
-    ASSERT_TRUE(mDevice->SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(fs::file_size(file), 10000u) << mLog->Dump();
+    zs::test::SaveScreenshot(*mDevice, what + "-" + GetParam() + ".png", 10000, &*mLog);
     EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
     EXPECT_FALSE(mLog->Contains(eng::LogType::Error, "I18N")) << mLog->Dump();
   }

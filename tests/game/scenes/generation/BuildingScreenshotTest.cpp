@@ -13,8 +13,8 @@
 #include "game/scenes/objects/SceneBlackCover.h"
 #include "tests/game/scenes/generation/SceneGenTest.h"
 #include "tests/support/HeadlessFrame.h"
+#include "tests/support/ScreenshotFile.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,8 +28,6 @@ TEST_F(BuildingScreenshotTest, TwoBuildingKindsShowDrawnRooms) {
   ASSERT_NE(frame, nullptr) << error;
   eng::RenderDevice* device = &frame->device();
   RegisterBuildingScenes();
-  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
 
   for (const auto& [kind, plan] : {std::pair<std::string, std::string>{"Hospital", "Tpl_Hospital_A"},
                                    {"PoliceStation", "Tpl_PoliceStation_A"}}) {
@@ -56,10 +54,7 @@ TEST_F(BuildingScreenshotTest, TwoBuildingKindsShowDrawnRooms) {
     }
     Frame(30);
 
-    const auto file = folder / ("building-" + kind + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(device->SaveScreenshot(file)) << mLog->Dump();
-    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    zs::test::SaveScreenshot(*device, "building-" + kind + ".png", 10000, &*mLog);
     EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
   }
 }
@@ -80,10 +75,7 @@ TEST_F(BuildingScreenshotTest, AStreetShowsItsBackdrop) {
   cameraObject->GetComponent<eng::Camera>()->SetOrthographicSize(4.0f);
   cameraObject->transform().SetPosition({10.0f, 3.2f, -10.0f});
   Frame(2);
-  const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "street.png";
-  ASSERT_TRUE(device->SaveScreenshot(file)) << mLog->Dump();
+  zs::test::SaveScreenshot(*device, "street.png", 0, &*mLog);
   EXPECT_FALSE(mLog->Contains(eng::LogType::Warning, "placeholder")) << mLog->Dump();
 }
 

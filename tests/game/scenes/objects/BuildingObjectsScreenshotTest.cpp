@@ -15,8 +15,8 @@
 #include "game/scenes/objects/SceneZombieDiedChest.h"
 #include "tests/game/scenes/objects/SceneObjectTest.h"
 #include "tests/support/HeadlessFrame.h"
+#include "tests/support/ScreenshotFile.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -63,12 +63,7 @@ class BuildingObjectsScreenshotTest : public SceneObjectTest {
     door->OnReceiveHitInfo(hit);
   }
   void Save(const std::string& name) {
-    const auto folder = std::filesystem::path(ZS_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / name;
-    std::filesystem::remove(file);
-    ASSERT_TRUE(mFrame->device().SaveScreenshot(file));
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    zs::test::SaveScreenshot(mFrame->device(), name, 1000);
     EXPECT_FALSE(Logged("placeholder"));
   }
   // Two floors: storage, lift and workshop below; garden, lift and bedroom above.
