@@ -4,7 +4,9 @@
 // garden plot repaired, carrying the makings of a kitchen knife, seeds,
 // water and fertilizer. From the world map into the safe house, where a
 // zombie waits at the street door on the first visit, then its storage box;
-// the same once more in Chinese, set in the saved run's settings.
+// the same once more in Chinese, set in the saved run's settings. Armed
+// with a katana the player fells that zombie and goes on to the workshop's
+// tool bench.
 // Every milestone leaves its screenshot in the test's output folder.
 
 #include "game/data/config/GlobalConfig.h"
@@ -22,9 +24,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <fstream>
 #include <optional>
 #include <initializer_list>
