@@ -4,15 +4,19 @@
 // garden plot repaired, carrying the makings of a kitchen knife, seeds,
 // water and fertilizer. From the world map into the safe house, where a
 // zombie waits at the street door on the first visit, then its storage box;
-// the same once more in Chinese, set in the saved run's settings.
+// the same once more in Chinese, set in the saved run's settings. Armed
+// with a katana the player fells that zombie and goes on to the workshop's
+// tool bench.
 // Every milestone leaves its screenshot in the test's output folder.
 
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/BuildingVo.h"
 #include "game/data/records/ChestVo.h"
+#include "game/data/records/GameDateTime.h"
 #include "game/data/records/GameVo.h"
 #include "game/data/records/ItemVo.h"
+#include "game/data/records/PlayerProperty.h"
 #include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoManger.h"
 #include "tests/e2e/Playthrough.h"
@@ -23,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -65,6 +70,41 @@ class SafeHousePlaythroughTest : public ::testing::Test {
     EXPECT_EQ(play.QueryServer("SELECT COUNT(*) FROM runs"), "1");
     EXPECT_EQ(play.QueryServer("SELECT coins FROM accounts"), std::to_string(Playthrough::NEW_ACCOUNT_COINS));
   }
+
+  // The fixture's run with a katana in the first weapon slot, chosen.
+  std::string ArmedRun() const {
+    Json run = Json::parse(e2e::ReadFileBytes(e2e::PlaythroughFixture("safehouse-run.json")));
+    Json& player = run[VoManger::KEY_PLAYER_VO];
+    Json blade;
+    blade[ItemVo::KEY_META_ID] = BLADE;
+    blade[ItemVo::KEY_NUM] = 1;
+    blade[ItemVo::KEY_DURABILITY] = 200;
+    blade[ItemVo::KEY_UID] = BLADE_UID;
+    blade[ItemVo::KEY_IS_WEAR] = true;
+    player[PlayerVo::KEY_BAG_LIST].push_back(blade);
+    Json link;
+    link[PlayerVo::KEY_LINK_ITEM_INDEX] = 0;
+    link[PlayerVo::KEY_LINK_ITEM_UID] = BLADE_UID;
+    player[PlayerVo::KEY_WEAPON_LIST] = Json::array({link});
+    player[PlayerVo::KEY_SELECT_WEAPON_INDEX] = 0;
+    const std::filesystem::path file = play.output() / "armed-run.json";
+    std::ofstream(file, std::ios::binary) << run.dump();
+    return file.string();
+  }
+
+  // The scripts (names under tests/e2e/scripts) one after the other, as one
+  // script in the test's output folder: a later step replays the earlier ones.
+  std::string Joined(const std::string& name, std::initializer_list<const char*> scripts) const {
+    const std::filesystem::path joined = play.output() / (name + ".txt");
+    std::ofstream out(joined, std::ios::binary);
+    for (const char* script : scripts) {
+      out << e2e::ReadFileBytes(std::filesystem::path(ZS_TEST_FIXTURES) / ".." / "e2e" / "scripts" / script) << "\n";
+    }
+    return joined.string();
+  }
+
+  static constexpr const char* BLADE = "Item4006";
+  static constexpr int BLADE_UID = 90;
 
   Playthrough play;
 };
@@ -144,6 +184,61 @@ TEST_F(SafeHousePlaythroughTest, InChineseTheBagGoesIntoTheStorageBoxOnTheFirstV
   const Json& box = after[VoManger::KEY_GAME_VO][GameVo::KEY_STORAGE_BOX][ChestVo::KEY_ITEM_VO_LIST];
   EXPECT_EQ(box.size(), chinese[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST].size()) << box.dump();
   ExpectServerUntouched(stored);
+}
+
+TEST_F(SafeHousePlaythroughTest, ArmedWithAKatanaThePlayerFellsTheZombieAtTheStreetDoor) {
+  Playthrough::Run welcome;
+  const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, ArmedRun(), welcome);
+  ASSERT_FALSE(failed) << *failed;
+
+  // The door opens, the zombie comes on and strikes; the blade's second blow
+  // fells it, and it strikes no more.
+  const Playthrough::Run fight =
+      play.Play("02-fight", Joined("02-fight", {"safehouse-enter.txt", "safehouse-fight.txt"}), Playthrough::Frames(1340));
+  ASSERT_TRUE(CleanMilestone(fight));
+  const std::size_t opened = fight.log.find("[SOUND] fx OpenDoor");
+  const std::size_t first = fight.log.find("[SOUND] fx Weapon_JinZhan");
+  ASSERT_NE(opened, std::string::npos) << fight.log;
+  ASSERT_NE(first, std::string::npos) << "no blow of the player" << fight.log;
+  EXPECT_LT(opened, first);
+  const std::size_t second = fight.log.find("[SOUND] fx Weapon_JinZhan", first + 1);
+  ASSERT_NE(second, std::string::npos) << fight.log;
+  EXPECT_EQ(fight.log.find("[SOUND] fx Beaten_01", second), std::string::npos) << fight.log;
+  EXPECT_EQ(fight.log.find("[SOUND] fx Weapon_JinZhan", second + 1), std::string::npos) << fight.log;
+  EXPECT_FALSE(fight.Logged("GameLoseDialog")) << fight.log;
+  ExpectServerUntouched(fight);
+}
+
+TEST_F(SafeHousePlaythroughTest, PastTheZombieTheToolBenchMakesItsFirstRecipeAKnife) {
+  Playthrough::Run welcome;
+  const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, ArmedRun(), welcome);
+  ASSERT_FALSE(failed) << *failed;
+  const Json before = Json::parse(e2e::ReadFileBytes(e2e::PlaythroughFixture("safehouse-run.json")));
+
+  // The fight, the walk into the workshop, the bench's dialog and its first
+  // Make, kept by the settings' Save.
+  const Playthrough::Run craft =
+      play.Play("02-craft", Joined("02-craft", {"safehouse-enter.txt", "safehouse-fight.txt", "safehouse-craft.txt"}),
+                Playthrough::Frames(1900));
+  ASSERT_TRUE(CleanMilestone(craft));
+  EXPECT_TRUE(OpenedInside(craft, "ToolWorkShopDialog")) << craft.log;
+  EXPECT_TRUE(OpenedInside(craft, "SettingDialog")) << craft.log;
+  const Json after = Records(play);
+  ASSERT_TRUE(after.is_object());
+  // The knife in the bag, its scrap and wood used up; its half hour and
+  // energy spent on top of the walk's.
+  EXPECT_EQ(InBag(after, "Item4001"), 1) << after[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST].dump();
+  EXPECT_EQ(InBag(after, "Item1003"), InBag(before, "Item1003") - 2);
+  EXPECT_EQ(InBag(after, "Item1001"), InBag(before, "Item1001") - 1);
+  const auto clock = [](const Json& records) {
+    return records[VoManger::KEY_GAME_VO][GameVo::KEY_DATE][GameDateTime::KEY_SECOND_FROM_START].get<long long>();
+  };
+  const auto energy = [](const Json& records) {
+    return records[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_PROPERTY][PlayerProperty::KEY_CURRENT_ENERGY].get<double>();
+  };
+  EXPECT_GE(clock(after), clock(before) + 1800);
+  EXPECT_LE(energy(after), energy(before) - 5);
+  ExpectServerUntouched(craft);
 }
 
 }  // namespace
