@@ -3,6 +3,8 @@
 #include "engine/core/Color.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/SaveStore.h"
+#include "game/data/records/ItemVo.h"
+#include "game/data/records/PlayerVo.h"
 #include "game/data/records/VoManger.h"
 #include "game/data/records/VoSaveWrap.h"
 #include "game/platform/LocalAccountSignIn.h"
@@ -250,6 +252,35 @@ nlohmann::json SavedRecords(const Playthrough& play) {
   const std::optional<Playthrough::Saved> saved = play.ReadSave();
   if (!saved) return nlohmann::json();
   return nlohmann::json::parse(saved->records, nullptr, false);
+}
+
+std::string JoinedScripts(const Playthrough& play, const std::string& name,
+                          std::initializer_list<const char*> scripts) {
+  const fs::path joined = play.output() / (name + ".txt");
+  std::ofstream out(joined, std::ios::binary);
+  for (const char* script : scripts) out << ReadFileBytes(ScriptPath(script)) << "\n";
+  return joined.string();
+}
+
+std::string WithBladeInHand(const Playthrough& play, const std::string& fixture) {
+  constexpr int BLADE_UID = 90;
+  nlohmann::json run = nlohmann::json::parse(ReadFileBytes(PlaythroughFixture(fixture)));
+  nlohmann::json& player = run[VoManger::KEY_PLAYER_VO];
+  nlohmann::json blade;
+  blade[ItemVo::KEY_META_ID] = BLADE;
+  blade[ItemVo::KEY_NUM] = 1;
+  blade[ItemVo::KEY_DURABILITY] = 200;
+  blade[ItemVo::KEY_UID] = BLADE_UID;
+  blade[ItemVo::KEY_IS_WEAR] = true;
+  player[PlayerVo::KEY_BAG_LIST].push_back(blade);
+  nlohmann::json link;
+  link[PlayerVo::KEY_LINK_ITEM_INDEX] = 0;
+  link[PlayerVo::KEY_LINK_ITEM_UID] = BLADE_UID;
+  player[PlayerVo::KEY_WEAPON_LIST] = nlohmann::json::array({link});
+  player[PlayerVo::KEY_SELECT_WEAPON_INDEX] = 0;
+  const fs::path file = play.output() / "armed-run.json";
+  std::ofstream(file, std::ios::binary) << run.dump();
+  return file.string();
 }
 
 }  // namespace e2e

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -113,5 +114,15 @@ std::filesystem::path PlaythroughFixture(const std::string& name);
 std::string ReadFileBytes(const std::filesystem::path& file);
 // The saved run's records parsed; null without a save that opens.
 nlohmann::json SavedRecords(const Playthrough& play);
+
+// The scripts (names under tests/e2e/scripts) one after the other, as one
+// script <name>.txt in the play's output folder: a later step replays the
+// earlier ones. Its path.
+std::string JoinedScripts(const Playthrough& play, const std::string& name,
+                          std::initializer_list<const char*> scripts);
+// A fixture's saved run with a katana (BLADE) in the first weapon slot,
+// chosen, written to the play's output folder as armed-run.json. Its path.
+inline constexpr const char* BLADE = "Item4006";
+std::string WithBladeInHand(const Playthrough& play, const std::string& fixture);
 
 }  // namespace e2e

@@ -32,41 +32,14 @@ class ReturningPlayerPlaythroughTest : public ::testing::Test {
  protected:
   static Json Records(const Playthrough& play) { return e2e::SavedRecords(play); }
 
-  // The scripts (names under tests/e2e/scripts) one after the other, as one
-  // script in the test's output folder: a later step replays the earlier ones.
   static std::string Joined(const Playthrough& play, const std::string& name,
                             std::initializer_list<const char*> scripts) {
-    const std::filesystem::path joined = play.output() / (name + ".txt");
-    std::ofstream out(joined, std::ios::binary);
-    for (const char* script : scripts) {
-      out << e2e::ReadFileBytes(std::filesystem::path(ZS_TEST_FIXTURES) / ".." / "e2e" / "scripts" / script) << "\n";
-    }
-    return joined.string();
+    return e2e::JoinedScripts(play, name, scripts);
   }
-
   // The returning run with a katana in the first weapon slot, chosen.
-  static std::string ArmedRun(const Playthrough& play) {
-    Json run = Json::parse(e2e::ReadFileBytes(e2e::PlaythroughFixture("returning-run.json")));
-    Json& player = run[VoManger::KEY_PLAYER_VO];
-    Json blade;
-    blade[ItemVo::KEY_META_ID] = BLADE;
-    blade[ItemVo::KEY_NUM] = 1;
-    blade[ItemVo::KEY_DURABILITY] = 200;
-    blade[ItemVo::KEY_UID] = BLADE_UID;
-    blade[ItemVo::KEY_IS_WEAR] = true;
-    player[PlayerVo::KEY_BAG_LIST].push_back(blade);
-    Json link;
-    link[PlayerVo::KEY_LINK_ITEM_INDEX] = 0;
-    link[PlayerVo::KEY_LINK_ITEM_UID] = BLADE_UID;
-    player[PlayerVo::KEY_WEAPON_LIST] = Json::array({link});
-    player[PlayerVo::KEY_SELECT_WEAPON_INDEX] = 0;
-    const std::filesystem::path file = play.output() / "armed-run.json";
-    std::ofstream(file, std::ios::binary) << run.dump();
-    return file.string();
-  }
+  static std::string ArmedRun(const Playthrough& play) { return e2e::WithBladeInHand(play, "returning-run.json"); }
 
-  static constexpr const char* BLADE = "Item4006";
-  static constexpr int BLADE_UID = 90;
+  static constexpr const char* BLADE = e2e::BLADE;
 };
 
 TEST_F(ReturningPlayerPlaythroughTest, TheSavedRunGoesOnOnTheWorldMap) {

@@ -38,11 +38,7 @@ using Json = nlohmann::json;
 
 class SafeHousePlaythroughTest : public ::testing::Test {
  protected:
-  static Json Records(const Playthrough& play) {
-    const std::optional<Playthrough::Saved> saved = play.ReadSave();
-    if (!saved) return Json();
-    return Json::parse(saved->records, nullptr, false);
-  }
+  static Json Records(const Playthrough& play) { return e2e::SavedRecords(play); }
   // How many of an item the bag holds, all stacks together.
   static int InBag(const Json& records, const std::string& id) {
     int num = 0;
@@ -71,40 +67,11 @@ class SafeHousePlaythroughTest : public ::testing::Test {
     EXPECT_EQ(play.QueryServer("SELECT coins FROM accounts"), std::to_string(Playthrough::NEW_ACCOUNT_COINS));
   }
 
-  // The fixture's run with a katana in the first weapon slot, chosen.
-  std::string ArmedRun() const {
-    Json run = Json::parse(e2e::ReadFileBytes(e2e::PlaythroughFixture("safehouse-run.json")));
-    Json& player = run[VoManger::KEY_PLAYER_VO];
-    Json blade;
-    blade[ItemVo::KEY_META_ID] = BLADE;
-    blade[ItemVo::KEY_NUM] = 1;
-    blade[ItemVo::KEY_DURABILITY] = 200;
-    blade[ItemVo::KEY_UID] = BLADE_UID;
-    blade[ItemVo::KEY_IS_WEAR] = true;
-    player[PlayerVo::KEY_BAG_LIST].push_back(blade);
-    Json link;
-    link[PlayerVo::KEY_LINK_ITEM_INDEX] = 0;
-    link[PlayerVo::KEY_LINK_ITEM_UID] = BLADE_UID;
-    player[PlayerVo::KEY_WEAPON_LIST] = Json::array({link});
-    player[PlayerVo::KEY_SELECT_WEAPON_INDEX] = 0;
-    const std::filesystem::path file = play.output() / "armed-run.json";
-    std::ofstream(file, std::ios::binary) << run.dump();
-    return file.string();
-  }
-
-  // The scripts (names under tests/e2e/scripts) one after the other, as one
-  // script in the test's output folder: a later step replays the earlier ones.
+  // The safe-house run with a katana in the first weapon slot, chosen.
+  std::string ArmedRun() const { return e2e::WithBladeInHand(play, "safehouse-run.json"); }
   std::string Joined(const std::string& name, std::initializer_list<const char*> scripts) const {
-    const std::filesystem::path joined = play.output() / (name + ".txt");
-    std::ofstream out(joined, std::ios::binary);
-    for (const char* script : scripts) {
-      out << e2e::ReadFileBytes(std::filesystem::path(ZS_TEST_FIXTURES) / ".." / "e2e" / "scripts" / script) << "\n";
-    }
-    return joined.string();
+    return e2e::JoinedScripts(play, name, scripts);
   }
-
-  static constexpr const char* BLADE = "Item4006";
-  static constexpr int BLADE_UID = 90;
 
   Playthrough play;
 };
