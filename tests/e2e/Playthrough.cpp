@@ -283,4 +283,23 @@ std::string WithBladeInHand(const Playthrough& play, const std::string& fixture)
   return file.string();
 }
 
+::testing::AssertionResult FelledInTwoBlows(const Playthrough::Run& fight) {
+  constexpr const char* BLOW = "[SOUND] fx Weapon_JinZhan";
+  const std::size_t opened = fight.log.find("[SOUND] fx OpenDoor");
+  const std::size_t first = fight.log.find(BLOW);
+  if (opened == std::string::npos) return ::testing::AssertionFailure() << "the door never opened\n" << fight.log;
+  if (first == std::string::npos) return ::testing::AssertionFailure() << "no blow of the player\n" << fight.log;
+  if (first < opened) return ::testing::AssertionFailure() << "a blow before the door opened\n" << fight.log;
+  const std::size_t second = fight.log.find(BLOW, first + 1);
+  if (second == std::string::npos) return ::testing::AssertionFailure() << "one blow only\n" << fight.log;
+  if (fight.log.find("[SOUND] fx Beaten_01", second) != std::string::npos) {
+    return ::testing::AssertionFailure() << "the zombie struck after the second blow\n" << fight.log;
+  }
+  if (fight.log.find(BLOW, second + 1) != std::string::npos) {
+    return ::testing::AssertionFailure() << "a third blow\n" << fight.log;
+  }
+  if (fight.Logged("GameLoseDialog")) return ::testing::AssertionFailure() << "the player died\n" << fight.log;
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace e2e

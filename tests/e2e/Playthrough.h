@@ -124,5 +124,8 @@ std::string JoinedScripts(const Playthrough& play, const std::string& name,
 // chosen, written to the play's output folder as armed-run.json. Its path.
 inline constexpr const char* BLADE = "Item4006";
 std::string WithBladeInHand(const Playthrough& play, const std::string& fixture);
+// After the door opened, the blade struck twice, the second blow felled the
+// zombie (no strike of it and no third blow after it), and the player lives.
+::testing::AssertionResult FelledInTwoBlows(const Playthrough::Run& fight);
 
 }  // namespace e2e

@@ -119,17 +119,8 @@ TEST_F(ReturningPlayerPlaythroughTest, InTheFirstRoomThePlayerCutsTheZombieDown)
   const Playthrough::Run fight = play.Play("05-fight", Joined(play, "05-fight", {"open-house-door.txt", "house-fight.txt"}),
                                            Playthrough::Frames(1340));
   ASSERT_TRUE(CleanMilestone(fight));
-  const std::size_t opened = fight.log.find("[SOUND] fx OpenDoor");
-  const std::size_t first = fight.log.find("[SOUND] fx Weapon_JinZhan");
-  ASSERT_NE(opened, std::string::npos) << fight.log;
-  ASSERT_NE(first, std::string::npos) << "no blow of the player" << fight.log;
-  EXPECT_LT(opened, first);
   // The blade's second blow fells the zombie, which strikes no more.
-  const std::size_t second = fight.log.find("[SOUND] fx Weapon_JinZhan", first + 1);
-  ASSERT_NE(second, std::string::npos) << fight.log;
-  EXPECT_EQ(fight.log.find("[SOUND] fx Beaten_01", second), std::string::npos) << fight.log;
-  EXPECT_EQ(fight.log.find("[SOUND] fx Weapon_JinZhan", second + 1), std::string::npos) << fight.log;
-  EXPECT_FALSE(fight.Logged("GameLoseDialog")) << fight.log;
+  EXPECT_TRUE(e2e::FelledInTwoBlows(fight));
 }
 
 TEST_F(ReturningPlayerPlaythroughTest, BareHandedThePlayerFellsTheZombieTooWithMoreBlows) {
