@@ -37,17 +37,10 @@ constexpr int REBIRTH_PRICE = 100;
 constexpr int FOUR_DAYS_COINS = 400;
 constexpr int DIAMONDS = 250;  // more than a rebirth costs
 constexpr long long DAY_FOUR_START = 4 * 86400;  // game seconds
-// Frames of 0.1 s: the fights of a minute or two in a few hundred frames.
-constexpr double FRAME_SECONDS = 0.05;
+// At the default 0.05 s a frame: the fights of a minute or two in under 2,000 frames.
 constexpr int DEATH_FRAMES = 1640;
 constexpr int REBIRTH_FRAMES = 1900;
 constexpr int GIVE_UP_FRAMES = 1700;
-
-Playthrough::Options Frames(int frames) {
-  Playthrough::Options options = Playthrough::Frames(frames);
-  options.fixedDt = FRAME_SECONDS;
-  return options;
-}
 
 class DeathAndRebirthPlaythroughTest : public ::testing::Test {
  protected:
@@ -77,7 +70,7 @@ class DeathAndRebirthPlaythroughTest : public ::testing::Test {
 
 TEST_F(DeathAndRebirthPlaythroughTest, KilledInTheHouseTheLoseDialogOffersARebirthForDiamonds) {
   // Killed standing still in the house: the lose dialog, and the run saved as lost.
-  const Playthrough::Run death = mPlay.Play("02-lose-dialog", "death-in-house.txt", Frames(DEATH_FRAMES));
+  const Playthrough::Run death = mPlay.Play("02-lose-dialog", "death-in-house.txt", Playthrough::Frames(DEATH_FRAMES));
   ASSERT_TRUE(CleanMilestone(death));
   const std::size_t inside = death.log.find(INTO_A_BUILDING);
   ASSERT_NE(inside, std::string::npos) << death.log;
@@ -100,7 +93,7 @@ TEST_F(DeathAndRebirthPlaythroughTest, KilledInTheHouseTheLoseDialogOffersARebir
 TEST_F(DeathAndRebirthPlaythroughTest, ABoughtRebirthThenASecondDeathEndTheRunOnTheLeaderboard) {
   // Killed in the house again, the rebirth bought: its price confirmed, the
   // diamonds taken on the server, the player back in the safe house.
-  const Playthrough::Run rebirth = mPlay.Play("02-rebirth", "death-rebirth.txt", Frames(REBIRTH_FRAMES));
+  const Playthrough::Run rebirth = mPlay.Play("02-rebirth", "death-rebirth.txt", Playthrough::Frames(REBIRTH_FRAMES));
   ASSERT_TRUE(CleanMilestone(rebirth));
   const std::size_t lost = rebirth.log.find(LOSE_DIALOG);
   ASSERT_NE(lost, std::string::npos) << rebirth.log;
@@ -125,7 +118,7 @@ TEST_F(DeathAndRebirthPlaythroughTest, ABoughtRebirthThenASecondDeathEndTheRunOn
   // The run goes on from the welcome screen: into the house, killed again,
   // the run given up. The server ends the run and pays four days' coins; the
   // time goes on the leaderboard.
-  const Playthrough::Run over = mPlay.Play("03-game-over", "death-give-up.txt", Frames(GIVE_UP_FRAMES));
+  const Playthrough::Run over = mPlay.Play("03-game-over", "death-give-up.txt", Playthrough::Frames(GIVE_UP_FRAMES));
   ASSERT_TRUE(CleanMilestone(over));
   EXPECT_TRUE(over.Logged("[WELCOME] ready: begin and continue")) << over.log;
   const std::size_t lostAgain = over.log.find(LOSE_DIALOG);
@@ -155,7 +148,7 @@ TEST_F(DeathAndRebirthPlaythroughTest, ABoughtRebirthThenASecondDeathEndTheRunOn
       "SELECT id, name, CASE name WHEN 'Longest' THEN 864000 ELSE 86400 END, 0 FROM accounts "
       "WHERE uuid LIKE 'e2e-other-%'");
   ASSERT_FALSE(others) << *others;
-  const Playthrough::Run board = mPlay.Play("04-leaderboard", "death-leaderboard.txt", Frames(420));
+  const Playthrough::Run board = mPlay.Play("04-leaderboard", "death-leaderboard.txt", Playthrough::Frames(420));
   ASSERT_TRUE(CleanMilestone(board));
   EXPECT_TRUE(board.Logged(LEADERBOARD_DIALOG)) << board.log;
   EXPECT_TRUE(board.Logged("[LEADERBOARD] 3 rows, own rank 2")) << board.log;
