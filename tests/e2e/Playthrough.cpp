@@ -292,3 +292,16 @@ std::string WithBladeInHand(const Playthrough& play, const std::string& fixture)
 }
 
 }  // namespace e2e
+
+namespace e2e {
+
+std::optional<std::string> CarryDataOver(const Playthrough& from, const Playthrough& to) {
+  std::error_code ec;
+  fs::remove_all(to.data(), ec);
+  if (ec) return "cannot empty " + to.data().string() + ": " + ec.message();
+  fs::copy(from.data(), to.data(), fs::copy_options::recursive, ec);
+  if (ec) return "cannot copy " + from.data().string() + ": " + ec.message();
+  return std::nullopt;
+}
+
+}  // namespace e2e

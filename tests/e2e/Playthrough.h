@@ -129,3 +129,12 @@ std::string WithBladeInHand(const Playthrough& play, const std::string& fixture)
 ::testing::AssertionResult FelledInTwoBlows(const Playthrough::Run& fight);
 
 }  // namespace e2e
+
+namespace e2e {
+
+// Makes to's data folder (save, preferences and the server's store) a copy of
+// from's, so that to goes on where from stopped; both servers must be
+// stopped. The reason when the copy fails.
+std::optional<std::string> CarryDataOver(const Playthrough& from, const Playthrough& to);
+
+}  // namespace e2e
