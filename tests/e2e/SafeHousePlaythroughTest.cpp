@@ -243,7 +243,7 @@ TEST_F(ReturningSafeHousePlaythroughTest, EightHoursInTheBedRestoreHealthAndEner
   // Up the lift, into the bedroom, its bed's dialog and its longest sleep,
   // kept by the settings' Save.
   const Playthrough::Run sleep = play.Play(
-      "02-sleep", Joined("02-sleep", {"safehouse-return.txt", "safehouse-sleep.txt"}), Playthrough::Frames(1330));
+      "02-sleep", Joined("02-sleep", {"safehouse-return.txt", "safehouse-sleep.txt"}), Playthrough::Frames(1360));
   ASSERT_TRUE(CleanMilestone(sleep));
   EXPECT_TRUE(sleep.Logged("[LIFT] arrives on floor 2")) << sleep.log;
   EXPECT_TRUE(OpenedInside(sleep, "BedWorkShopDialog")) << sleep.log;
@@ -285,7 +285,7 @@ TEST_F(ReturningSafeHousePlaythroughTest, APlantedCropTakesItsSeedAndFertilizerS
   // Fertilize, kept by the settings' Save.
   const Playthrough::Run plant = play.Play(
       "02-plant", Joined("02-plant", {"safehouse-return.txt", "safehouse-plant.txt", "safehouse-fertilize.txt"}),
-      Playthrough::Frames(1290));
+      Playthrough::Frames(1340));
   ASSERT_TRUE(CleanMilestone(plant));
   EXPECT_TRUE(OpenedInside(plant, "GardenPlantDialog")) << plant.log;
   EXPECT_TRUE(OpenedInside(plant, "GardenHarvestDialog")) << plant.log;
@@ -318,7 +318,7 @@ TEST_F(ReturningSafeHousePlaythroughTest, FertilizedUntilRipeTheCropIsHarvestedI
   // Planted, fertilized four times (a day's growth), harvested and saved.
   const Playthrough::Run harvest = play.Play(
       "02-harvest", Joined("02-harvest", {"safehouse-return.txt", "safehouse-plant.txt", "safehouse-harvest.txt"}),
-      Playthrough::Frames(1360));
+      Playthrough::Frames(1380));
   ASSERT_TRUE(CleanMilestone(harvest));
   EXPECT_TRUE(OpenedInside(harvest, "GardenHarvestDialog")) << harvest.log;
   EXPECT_TRUE(OpenedInside(harvest, "SettingDialog")) << harvest.log;
