@@ -8,7 +8,6 @@
 // data (save and server store) the milestone before it left.
 // Every milestone leaves its screenshot in the test's output folder.
 
-#include "game/data/records/AppVo.h"
 #include "game/data/records/BuildingVo.h"
 #include "game/data/records/ChestVo.h"
 #include "game/data/records/GameDateTime.h"
