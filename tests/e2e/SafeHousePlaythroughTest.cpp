@@ -11,10 +11,12 @@
 
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/records/AppVo.h"
+#include "game/data/records/BuffVo.h"
 #include "game/data/records/BuildingVo.h"
 #include "game/data/records/ChestVo.h"
 #include "game/data/records/GameDateTime.h"
 #include "game/data/records/GameVo.h"
+#include "game/data/records/GardenVo.h"
 #include "game/data/records/ItemVo.h"
 #include "game/data/records/PlayerProperty.h"
 #include "game/data/records/PlayerVo.h"
@@ -24,6 +26,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -197,6 +201,141 @@ TEST_F(SafeHousePlaythroughTest, PastTheZombieTheToolBenchMakesItsFirstRecipeAKn
   EXPECT_GE(clock(after), clock(before) + 1800);
   EXPECT_LE(energy(after), energy(before) - 5);
   ExpectServerUntouched(craft);
+}
+
+
+// The returning player's safe house (safehouse-returning-run.json): the same
+// run, its safe house cleared on earlier visits, every room open.
+class ReturningSafeHousePlaythroughTest : public SafeHousePlaythroughTest {
+ protected:
+  static constexpr const char* RETURNING_RUN = "safehouse-returning-run.json";
+  static constexpr const char* SEED = "Item1022";
+  static constexpr const char* WATER = "Item5004";
+  static constexpr const char* FERTILIZER = "Item1023";
+  static constexpr const char* TOMATO = "Item5017";
+  static constexpr int HOUR = 3600;
+
+  void SignInReturning() {
+    Playthrough::Run welcome;
+    const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, RETURNING_RUN, welcome);
+    ASSERT_FALSE(failed) << *failed;
+  }
+  static Json Fixture() { return Json::parse(e2e::ReadFileBytes(e2e::PlaythroughFixture(RETURNING_RUN))); }
+  static long long Clock(const Json& records) {
+    return records[VoManger::KEY_GAME_VO][GameVo::KEY_DATE][GameDateTime::KEY_SECOND_FROM_START].get<long long>();
+  }
+  static double Stat(const Json& records, const char* key) {
+    return records[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_PROPERTY][key].get<double>();
+  }
+  // The saved garden plot of that index; null when there is none.
+  static Json Plot(const Json& records, int index) {
+    for (const Json& plot : records[VoManger::KEY_GAME_VO][GameVo::KEY_GARDEN_VO_LIST]) {
+      if (plot[GardenVo::KEY_INDEX] == index) return plot;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(ReturningSafeHousePlaythroughTest, EightHoursInTheBedRestoreHealthAndEnergyAndAreSaved) {
+  ASSERT_NO_FATAL_FAILURE(SignInReturning());
+  const Json before = Fixture();
+
+  // Up the lift, into the bedroom, its bed's dialog and its longest sleep,
+  // kept by the settings' Save.
+  const Playthrough::Run sleep = play.Play(
+      "02-sleep", Joined("02-sleep", {"safehouse-return.txt", "safehouse-sleep.txt"}), Playthrough::Frames(1360));
+  ASSERT_TRUE(CleanMilestone(sleep));
+  EXPECT_TRUE(sleep.Logged("[LIFT] arrives on floor 2")) << sleep.log;
+  EXPECT_TRUE(OpenedInside(sleep, "BedWorkShopDialog")) << sleep.log;
+  EXPECT_TRUE(OpenedInside(sleep, "SettingDialog")) << sleep.log;
+  const Json after = Records(play);
+  ASSERT_TRUE(after.is_object());
+
+  // Eight hours on the clock besides the walk's (well under four hours): not
+  // a shorter sleep, not two sleeps.
+  EXPECT_GE(Clock(after), Clock(before) + 8 * HOUR);
+  EXPECT_LT(Clock(after), Clock(before) + 12 * HOUR);
+  // The bed of level 1 gives back 20 % of health and 55 % of energy; the walk
+  // spends a little energy and the hours some hunger, on top of the sleep's 40.
+  const double maxBlood = Stat(before, PlayerProperty::KEY_MAX_BLOOD);
+  const double maxEnergy = Stat(before, PlayerProperty::KEY_MAX_ENERGY);
+  EXPECT_DOUBLE_EQ(Stat(after, PlayerProperty::KEY_CURRENT_BLOOD),
+                   std::min(maxBlood, Stat(before, PlayerProperty::KEY_CURRENT_BLOOD) + maxBlood / 5));
+  const double energyGain = std::floor(maxEnergy * 0.55);
+  EXPECT_LE(Stat(after, PlayerProperty::KEY_CURRENT_ENERGY),
+            Stat(before, PlayerProperty::KEY_CURRENT_ENERGY) + energyGain);
+  EXPECT_GE(Stat(after, PlayerProperty::KEY_CURRENT_ENERGY),
+            Stat(before, PlayerProperty::KEY_CURRENT_ENERGY) + energyGain - 15);
+  EXPECT_LE(Stat(after, PlayerProperty::KEY_CURRENT_HUNGRY), Stat(before, PlayerProperty::KEY_CURRENT_HUNGRY) - 40);
+  // Rested: the no-sleep buff runs for the eight hours after waking.
+  bool rested = false;
+  for (const Json& buff : after[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BUFF_VO_LIST]) {
+    rested = rested || (buff[BuffVo::KEY_BUFF_ID] == GlobalConfig::BUFF_ID_NO_SLEEP &&
+                        buff[BuffVo::KEY_FINISH_TIME].get<long long>() > Clock(after) + 7 * HOUR);
+  }
+  EXPECT_TRUE(rested) << after[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BUFF_VO_LIST].dump();
+  ExpectServerUntouched(sleep);
+}
+
+TEST_F(ReturningSafeHousePlaythroughTest, APlantedCropTakesItsSeedAndFertilizerShortensItsTime) {
+  ASSERT_NO_FATAL_FAILURE(SignInReturning());
+  const Json before = Fixture();
+
+  // The plot's dialog and its Plant, the growing crop's dialog and one
+  // Fertilize, kept by the settings' Save.
+  const Playthrough::Run plant = play.Play(
+      "02-plant", Joined("02-plant", {"safehouse-return.txt", "safehouse-plant.txt", "safehouse-fertilize.txt"}),
+      Playthrough::Frames(1340));
+  ASSERT_TRUE(CleanMilestone(plant));
+  EXPECT_TRUE(OpenedInside(plant, "GardenPlantDialog")) << plant.log;
+  EXPECT_TRUE(OpenedInside(plant, "GardenHarvestDialog")) << plant.log;
+  EXPECT_TRUE(OpenedInside(plant, "SettingDialog")) << plant.log;
+  const Json after = Records(play);
+  ASSERT_TRUE(after.is_object());
+
+  // The day's crop, a tomato, takes a seed and a water; one fertilizer takes
+  // six of its 24 hours. The clock stands still while a dialog is open.
+  EXPECT_EQ(InBag(after, SEED), InBag(before, SEED) - 1);
+  EXPECT_EQ(InBag(after, WATER), InBag(before, WATER) - 1);
+  EXPECT_EQ(InBag(after, FERTILIZER), InBag(before, FERTILIZER) - 1);
+  const Json plot = Plot(after, 0);
+  ASSERT_TRUE(plot.is_object()) << after[VoManger::KEY_GAME_VO][GameVo::KEY_GARDEN_VO_LIST].dump();
+  EXPECT_EQ(plot[GardenVo::KEY_IS_DURING_USE], true);
+  EXPECT_EQ(plot[GardenVo::KEY_FRUIT_META_ID], TOMATO);
+  const long long left = plot[GardenVo::KEY_FINISH_TIME].get<long long>() - Clock(after);
+  EXPECT_LE(left, 18 * HOUR);
+  EXPECT_GT(left, 17 * HOUR);
+  // The second plot, never repaired, stays empty.
+  const Json broken = Plot(after, 1);
+  EXPECT_TRUE(broken.is_null() || broken[GardenVo::KEY_IS_DURING_USE] == false) << broken.dump();
+  ExpectServerUntouched(plant);
+}
+
+TEST_F(ReturningSafeHousePlaythroughTest, FertilizedUntilRipeTheCropIsHarvestedIntoTheBag) {
+  ASSERT_NO_FATAL_FAILURE(SignInReturning());
+  const Json before = Fixture();
+
+  // Planted, fertilized four times (a day's growth), harvested and saved.
+  const Playthrough::Run harvest = play.Play(
+      "02-harvest", Joined("02-harvest", {"safehouse-return.txt", "safehouse-plant.txt", "safehouse-harvest.txt"}),
+      Playthrough::Frames(1380));
+  ASSERT_TRUE(CleanMilestone(harvest));
+  EXPECT_TRUE(OpenedInside(harvest, "GardenHarvestDialog")) << harvest.log;
+  EXPECT_TRUE(OpenedInside(harvest, "SettingDialog")) << harvest.log;
+  const Json after = Records(play);
+  ASSERT_TRUE(after.is_object());
+
+  // Four tomatoes in the bag, one fertilizer left, the plot empty again.
+  EXPECT_EQ(InBag(after, TOMATO), InBag(before, TOMATO) + 4)
+      << after[VoManger::KEY_PLAYER_VO][PlayerVo::KEY_BAG_LIST].dump();
+  EXPECT_EQ(InBag(after, FERTILIZER), InBag(before, FERTILIZER) - 4);
+  EXPECT_EQ(InBag(after, SEED), InBag(before, SEED) - 1);
+  const Json plot = Plot(after, 0);
+  ASSERT_TRUE(plot.is_object());
+  EXPECT_EQ(plot[GardenVo::KEY_IS_ALREADY_FIXED], true);
+  EXPECT_EQ(plot[GardenVo::KEY_IS_DURING_USE], false);
+  EXPECT_EQ(plot[GardenVo::KEY_FRUIT_META_ID], "");
+  ExpectServerUntouched(harvest);
 }
 
 }  // namespace

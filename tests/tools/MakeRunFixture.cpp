@@ -1,6 +1,6 @@
 // Writes the records of a saved run for the playthroughs' fixtures, made by
 // the game's own new-run code from the shipped tables with a fixed seed:
-//   make_run_fixture CONTENT_DIR OUT.json [--late | --late-armed | --day-four | --safehouse]
+//   make_run_fixture CONTENT_DIR OUT.json [--late | --late-armed | --day-four | --safehouse | --safehouse-returning]
 // The run stands on the world map at its start safe house, with the tool
 // crate's contents in the bag. --late adds every final mission's history
 // and puts the player beside the airport on day 20; --late-armed also gives
@@ -10,10 +10,24 @@
 // --safehouse makes the player tired after a day out, with the safe house's
 // bed and tool bench repaired, its first garden plot repaired, and in the
 // bag the makings of one tool, seeds and fertilizer.
+// --safehouse-returning is that run after earlier visits: the safe house built
+// by the game's own generator (workshop and lift below, bedroom, lift and
+// garden above), its zombies gone, every room uncovered and every door open.
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraRig.h"
+#include "engine/res/Resources.h"
+#include "game/GameComponents.h"
 #include "game/GamePlatformServices.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/data/config/MetaConfigLoader.h"
+#include "game/data/config/MetaSceneGenerate.h"
+#include "game/data/config/MetaSceneGenerateBuildingInfo.h"
+#include "game/data/records/BlackCoverVo.h"
+#include "game/data/records/DoorStuffVo.h"
 #include "game/data/records/AppVo.h"
 #include "game/data/records/BlackBoardVo.h"
 #include "game/data/records/BuildingVo.h"
@@ -26,6 +40,8 @@
 #include "game/data/records/VoManger.h"
 #include "game/data/rules/PlayerVoHanlder.h"
 #include "game/framework/QuillframeFacade.h"
+#include "game/scenes/flow/GameLayers.h"
+#include "game/scenes/generation/SceneGeneratorFacade.h"
 #include "game/worldmap/GenerateMapVoHelper.h"
 
 #include <nlohmann/json.hpp>
@@ -43,6 +59,7 @@ constexpr const char* CRATE = "Item6001";
 constexpr const char* AIRPORT = "Airport";
 constexpr int LATE_DAY = 20;
 constexpr int LATER_DAY = 4;
+constexpr const char* SAFE_HOUSE_PLAN = "Tpl_SafeHouse_A";
 
 // The same run some days on: only the clock moves.
 void MoveOnToDayFour(VoManger& vo) {
@@ -92,18 +109,83 @@ void MakeSafeHouseRun(VoManger& vo) {
   vo.gameVo->date.Recalculate();
 }
 
+// The safe house as a returning player finds it: its rooms laid out by the
+// game's generator on the real templates, with no zombie budget, then every
+// cover lifted and every door left open.
+bool BuildReturningSafeHouse(VoManger& vo, const std::filesystem::path& content) {
+  std::shared_ptr<BuildingVo> house;
+  for (const auto& building : vo.mapVo->allBuildingVoList) {
+    if (building && building->isSetAsSafeHouse) house = building;
+  }
+  const MetaSceneGenerateBuildingInfo* shipped =
+      house ? MetaSceneGenerate::instance().GetBuildingInfoByID(house->metaBuildingType) : nullptr;
+  if (!shipped) {
+    std::cerr << "no safe house to build\n";
+    return false;
+  }
+  MetaSceneGenerateBuildingInfo row = *shipped;
+  MetaSceneGenerateBuildingTemplateInfo plan;
+  plan.key = SAFE_HOUSE_PLAN;
+  plan.weight = 1;
+  plan.enemyValue = 0;
+  row.buildingTemplateList = {plan};
+  row.Prepare();
+
+  eng::Resources::SetRoot(content / "Resources");
+  RegisterGameComponents();
+  GameLayers::Register();
+  eng::GameObject* camera = eng::GameObject::Create("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<eng::Camera>();
+  camera->AddComponent<eng::CameraRig>();
+  // The building scene's roots, all at the origin as in MainScene.
+  eng::GameObject* root = eng::GameObject::Create("SceneRoot");
+  eng::GameObject::Create("BuildingStart", &root->transform());
+  eng::GameObject::Create("BuildingEnd", &root->transform());
+  eng::GameObject::Create("ActorRoot", &root->transform());
+
+  vo.mapVo->currentEnterBuildVo = house;
+  house->isAlreadyGenerate = true;
+  SceneGeneratorFacade& generator = SceneGeneratorFacade::instance();
+  generator.Initialize(root);
+  generator.GenerateBuildingFromMeta(&row);
+  // The rooms' own parts record themselves when they start.
+  for (int frame = 0; frame < 3; ++frame) eng::Runtime::instance().Step(1.0 / 60.0);
+  vo.mapVo->currentEnterBuildVo.reset();
+
+  int doors = 0;
+  int covers = 0;
+  for (const auto* list : {&house->allActiveCreateStuffList, &house->allPassiveCreateStuffList}) {
+    for (const BuildingVo::StuffPtr& stuff : *list) {
+      if (auto* door = dynamic_cast<DoorStuffVo*>(stuff.get())) {
+        door->isOpen = true;
+        ++doors;
+      } else if (auto* cover = dynamic_cast<BlackCoverVo*>(stuff.get())) {
+        cover->isHide = true;
+        ++covers;
+      }
+    }
+  }
+  std::cout << "safe house " << house->tileXNum << "x" << house->tileYNum << ": "
+            << house->allActiveCreateStuffList.size() << " objects, " << doors << " doors opened, " << covers
+            << " covers lifted\n";
+  return doors > 0 && covers > 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: make_run_fixture CONTENT_DIR OUT.json [--late | --late-armed | --day-four | --safehouse]\n";
+    std::cerr << "usage: make_run_fixture CONTENT_DIR OUT.json [--late | --late-armed | --day-four | --safehouse | "
+                 "--safehouse-returning]\n";
     return 2;
   }
   const std::filesystem::path content = argv[1];
   const bool armed = argc > 3 && std::string(argv[3]) == "--late-armed";
   const bool late = armed || (argc > 3 && std::string(argv[3]) == "--late");
   const bool dayFour = argc > 3 && std::string(argv[3]) == "--day-four";
-  const bool safeHouse = argc > 3 && std::string(argv[3]) == "--safehouse";
+  const bool returning = argc > 3 && std::string(argv[3]) == "--safehouse-returning";
+  const bool safeHouse = returning || (argc > 3 && std::string(argv[3]) == "--safehouse");
 
   eng::Random::InitState(SEED);
   if (auto error = MetaConfigLoader::LoadAll(MetaConfigLoader::FromFolder(content / "bundles" / "gameconfigs"),
@@ -154,6 +236,7 @@ int main(int argc, char** argv) {
 
   if (dayFour) MoveOnToDayFour(vo);
   if (safeHouse) MakeSafeHouseRun(vo);
+  if (returning && !BuildReturningSafeHouse(vo, content)) return 1;
 
   std::ofstream out(argv[2], std::ios::binary);
   out << vo.ToJsonObject().dump(1) << "\n";

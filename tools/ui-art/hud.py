@@ -103,11 +103,12 @@ tips = node('PlayerTips', [rt((340,86), (0,0), (0,0), pivot=(.5,0)), {"type":"Ac
 
 hud = {"name":"SceneHud","components":[{"type":"Canvas","sortingOrder":-1}],
        "children":[node('Root', [fill()], [
-           tips, status, buffs, clock,
+           status, buffs, clock,
            corner_btn('SettingBtn', -14, 'IconSetting', {"type":"InGameSettingBtn"}),
            corner_btn('InterphoneBtn', -106, 'IconRadio', {"type":"InterphoneBtn"}),
            corner_btn('BagBtn', -198, 'IconBag', {"type":"BagBtn"}),
-           radio_tips, promote, items, weapons])]}
+           radio_tips, promote, items, weapons,
+           tips])]}  # over the clock and the status panel it can pass under
 
 # Field paths are named from the template's root.
 def reroot(n, prefix):

@@ -2,6 +2,7 @@
 // run clock: actor blood bar, tips bubble, clock, buff row and quick-use
 // buttons.
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,8 +10,10 @@
 #include "engine/res/Prefab.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/actors/ActorTypes.h"
 #include "game/actors/zombie/ActorBloodBar.h"
 #include "game/data/records/GameVo.h"
@@ -131,6 +134,33 @@ TEST_F(HudTest, BloodAtThirtyOfAHundredGivesABloodTipAfterOneSecond) {
   EXPECT_GT(tips->transform().localScale().x, 0.5f);
   StepSeconds(2.5);  // shown for 2 s, then shrunk away
   EXPECT_EQ(tips->transform().localScale().x, 0.0f);
+}
+
+// The bubble rises above the player's head, where the clock and the status
+// panel stand when he is in the middle of the screen: it is drawn over them.
+TEST_F(HudTest, TheTipBubbleIsDrawnOverTheClockAndTheStatusPanel) {
+  auto* canvas = mHud->GetComponent<eng::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  const std::vector<eng::UISystem::DrawItem> drawn =
+      eng::Runtime::instance().GetSystem<eng::UISystem>().Collect(*canvas);
+  eng::Transform* bubble = mHud->transform().Find("Root/PlayerTips/Bubble");
+  ASSERT_NE(bubble, nullptr);
+  const auto at = [&drawn](const eng::Transform* under) {
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      for (const eng::Transform* t = &drawn[i].graphic->transform(); t != nullptr; t = t->parent()) {
+        if (t == under) places.push_back(i);
+      }
+    }
+    return places;
+  };
+  const std::vector<std::size_t> tip = at(bubble);
+  ASSERT_EQ(tip.size(), 1u);
+  for (const char* panel : {"Root/Clock", "Root/Status"}) {
+    const std::vector<std::size_t> below = at(mHud->transform().Find(panel));
+    ASSERT_FALSE(below.empty()) << panel;
+    EXPECT_LT(*std::max_element(below.begin(), below.end()), tip.front()) << panel;
+  }
 }
 
 TEST_F(HudTest, BloodAtThirtyOneOfAHundredGivesNoTip) {
