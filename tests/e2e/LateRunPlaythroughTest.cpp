@@ -3,6 +3,8 @@
 // final mission done, the player beside the airport on day 20. From the
 // world map the player goes into the airport, where the tower's talk before
 // the final fight opens; the fight is lost standing still and the run given up.
+// Armed (late-run-armed.json), the player takes the fight at the terminal's
+// end and shoots the zombies that come up to him.
 
 #include "tests/e2e/Playthrough.h"
 
@@ -51,6 +53,31 @@ TEST(LateRunPlaythroughTest, IntoTheAirportTheFinalFightIsLostStandingStillAndGi
   const std::optional<std::string> boxes = play.QueryServer("SELECT boxes FROM accounts");
   ASSERT_TRUE(boxes);
   EXPECT_GT(std::stoi(*boxes), Playthrough::NEW_ACCOUNT_BOXES);
+}
+
+TEST(LateRunPlaythroughTest, ArmedAtTheTerminalsEndThePlayerShootsTheCrowdOfTheFinalFight) {
+  Playthrough play;
+  Playthrough::Run welcome;
+  const std::optional<std::string> failed = e2e::SignInWithSavedRun(play, "late-run-armed.json", welcome);
+  ASSERT_FALSE(failed) << *failed;
+
+  // Into the airport, the talk and the confirmation, then 23 s of the fight.
+  Playthrough::Options options = Playthrough::Frames(1240);
+  options.fixedDt = 0.1;
+  const Playthrough::Run fight = play.Play("02-crowd", "late-run-crowd.txt", options);
+  ASSERT_TRUE(CleanMilestone(fight));
+  const std::size_t started = fight.log.find("[SOUND] music InGameBoss");
+  ASSERT_NE(started, std::string::npos) << fight.log;
+  // The zombies reached him, and his taps on them fired the rifle in hand, again and again.
+  constexpr const char* SHOT = "[SOUND] fx Weapon_M4A1";
+  EXPECT_NE(fight.log.find("[SOUND] fx Beaten_01", started), std::string::npos) << fight.log;
+  const std::size_t first = fight.log.find(SHOT, started);
+  ASSERT_NE(first, std::string::npos) << fight.log;
+  const std::size_t second = fight.log.find(SHOT, first + 1);
+  ASSERT_NE(second, std::string::npos) << fight.log;
+  EXPECT_NE(fight.log.find(SHOT, second + 1), std::string::npos) << fight.log;
+  EXPECT_FALSE(fight.Logged("GameLoseDialog")) << fight.log;
+  EXPECT_FALSE(fight.Logged("NetworkErrorDialog")) << fight.log;
 }
 
 }  // namespace

@@ -50,8 +50,15 @@ void PlayerBrainBD::OnAwake() {
 
 void PlayerBrainBD::PushNewCommand(CommandPtr newCommand, bool isCaheRuningCommand) {
   mIsHaveNewCommand = true;
+  CommandPtr resumed = isCaheRuningCommand ? mCurrentCommand : nullptr;
+  // A stagger during a stagger takes its place: the command the first one
+  // interrupted (an attack, say) resumes after it instead of being dropped.
+  if (resumed && newCommand && resumed->commandType == PlayerCommandArgBD::COMMAND_TYPE::BEATEN &&
+      newCommand->commandType == PlayerCommandArgBD::COMMAND_TYPE::BEATEN) {
+    resumed = mPlayerCommandStack.empty() ? nullptr : mPlayerCommandStack.back();
+  }
   mPlayerCommandStack.clear();
-  if (isCaheRuningCommand && mCurrentCommand) mPlayerCommandStack.push_back(mCurrentCommand);
+  if (resumed) mPlayerCommandStack.push_back(std::move(resumed));
   if (newCommand) mPlayerCommandStack.push_back(std::move(newCommand));
 }
 

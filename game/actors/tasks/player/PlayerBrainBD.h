@@ -28,7 +28,8 @@ class PlayerBrainBD : public eng::bt::Conditional {
   ~PlayerBrainBD() override;
 
   // Drops every pending command; with isCaheRuningCommand the running one
-  // goes back on the stack, then newCommand (if any) on top of it.
+  // goes back on the stack, then newCommand (if any) on top of it; a
+  // stagger pushed during a stagger keeps the command beneath it instead.
   void PushNewCommand(CommandPtr newCommand, bool isCaheRuningCommand);
   // The top of the stack, now the running command; null when empty.
   CommandPtr PopAndRunNextCommand();

@@ -72,6 +72,31 @@ TEST_F(PlayerCommandStackTest, PushesReplaceThePendingCommandsAndMayKeepTheRunni
   }
 }
 
+TEST_F(PlayerCommandStackTest, AStaggerDuringAStaggerKeepsTheCommandItInterrupted) {
+  for (const bool attacking : {true, false}) {
+    SCOPED_TRACE(attacking ? "while attacking" : "while idle");
+    PlayerBrainBD brain;
+    auto attack = Command(COMMAND_TYPE::ATTACK);
+    if (attacking) {
+      brain.PushNewCommand(attack, false);
+      ASSERT_EQ(brain.PopAndRunNextCommand(), attack);
+    }
+    brain.PushNewCommand(Command(COMMAND_TYPE::BEATEN), true);
+    ASSERT_EQ(brain.PopAndRunNextCommand()->commandType, COMMAND_TYPE::BEATEN);
+    auto second = Command(COMMAND_TYPE::BEATEN);
+    brain.PushNewCommand(second, true);
+    EXPECT_EQ(brain.PopAndRunNextCommand(), second);
+    std::vector<std::shared_ptr<PlayerCommandArgBD>> after;
+    while (auto next = brain.PopAndRunNextCommand()) after.push_back(next);
+    if (attacking) {
+      ASSERT_EQ(after.size(), 1u) << "the first stagger is not played again";
+      EXPECT_EQ(after[0], attack) << "the attack resumes";
+    } else {
+      EXPECT_TRUE(after.empty()) << "idle follows";
+    }
+  }
+}
+
 TEST_F(PlayerCommandStackTest, APushWithoutARecordOnlyClearsAndKeeps) {
   PlayerBrainBD brain;
   auto attack = Command(COMMAND_TYPE::ATTACK);
