@@ -21,14 +21,14 @@ namespace {
 
 using e2e::CleanMilestone;
 using e2e::Playthrough;
+using e2e::IN_THE_SAFE_HOUSE;
+using e2e::INTO_A_BUILDING;
+using e2e::LOSE_DIALOG;
 using Json = nlohmann::json;
 
 constexpr const char* FIXTURE = "day-four-run.json";
-constexpr const char* LOSE_DIALOG = "Prefab/Dialog/GameLoseDialog";
 constexpr const char* CONFIRM_DIALOG = "Prefab/Dialog/DiamondConfirmDialog";
 constexpr const char* LEADERBOARD_DIALOG = "Prefab/Dialog/LeaderboardDialog";
-constexpr const char* INTO_A_BUILDING = "[LOADING] hands over to MainScene";
-constexpr const char* IN_THE_SAFE_HOUSE = "[SOUND] music InGameSafeHouse";
 // What the lose dialog shows on day 4: the time survived, the coins of four
 // days for giving up, and the rebirth's price.
 constexpr const char* LOSE_DAY = "[LOSE] day 4 ";

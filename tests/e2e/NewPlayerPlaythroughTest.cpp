@@ -30,6 +30,10 @@ namespace {
 
 using e2e::CleanMilestone;
 using e2e::Playthrough;
+using e2e::BLOW;
+using e2e::IN_THE_SAFE_HOUSE;
+using e2e::INTO_A_BUILDING;
+using e2e::LOSE_DIALOG;
 using Json = nlohmann::json;
 
 // Where each text first shows in the log after from, npos when it does not.
@@ -83,12 +87,8 @@ TEST(NewPlayerPlaythroughTest, FromTheWelcomeScreenThroughTheFilmAndTheTutorialT
   EXPECT_TRUE(records[VoManger::KEY_MAP_VO]["a"].is_array() && !records[VoManger::KEY_MAP_VO]["a"].empty());
 }
 
-constexpr const char* INTO_A_BUILDING = "[LOADING] hands over to MainScene";
-constexpr const char* LOSE_DIALOG = "Prefab/Dialog/GameLoseDialog";
-constexpr const char* BLOW = "[SOUND] fx Weapon_JinZhan";
 constexpr const char* STRUCK = "[SOUND] fx Beaten_01";
 constexpr const char* ON_THE_MAP = "[SOUND] music BigMap";
-constexpr const char* IN_THE_SAFE_HOUSE = "[SOUND] music InGameSafeHouse";
 
 // The road's runs step 0.1 s of game time a frame.
 Playthrough::Options Steps(int frames) {

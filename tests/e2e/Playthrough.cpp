@@ -273,7 +273,6 @@ std::string WithBladeInHand(const Playthrough& play, const std::string& fixture)
 }
 
 ::testing::AssertionResult FelledInTwoBlows(const Playthrough::Run& fight) {
-  constexpr const char* BLOW = "[SOUND] fx Weapon_JinZhan";
   const std::size_t opened = fight.log.find("[SOUND] fx OpenDoor");
   const std::size_t first = fight.log.find(BLOW);
   if (opened == std::string::npos) return ::testing::AssertionFailure() << "the door never opened\n" << fight.log;

@@ -138,3 +138,14 @@ namespace e2e {
 std::optional<std::string> CarryDataOver(const Playthrough& from, const Playthrough& to);
 
 }  // namespace e2e
+
+namespace e2e {
+
+// What the game logs at the playthroughs' milestones.
+inline constexpr const char* INTO_A_BUILDING = "[LOADING] hands over to MainScene";
+inline constexpr const char* IN_THE_SAFE_HOUSE = "[SOUND] music InGameSafeHouse";
+inline constexpr const char* LOSE_DIALOG = "Prefab/Dialog/GameLoseDialog";
+// A bare-handed or bladed blow.
+inline constexpr const char* BLOW = "[SOUND] fx Weapon_JinZhan";
+
+}  // namespace e2e

@@ -137,8 +137,8 @@ TEST_F(ReturningPlayerPlaythroughTest, BareHandedThePlayerFellsTheZombieTooWithM
   // strikes no more, and the player lives.
   std::size_t last = std::string::npos;
   int blows = 0;
-  for (std::size_t at = fight.log.find("[SOUND] fx Weapon_JinZhan"); at != std::string::npos;
-       at = fight.log.find("[SOUND] fx Weapon_JinZhan", at + 1)) {
+  for (std::size_t at = fight.log.find(e2e::BLOW); at != std::string::npos;
+       at = fight.log.find(e2e::BLOW, at + 1)) {
     last = at;
     ++blows;
   }
@@ -185,7 +185,7 @@ TEST_F(ReturningPlayerPlaythroughTest, BeyondTheRoomsFarDoorTheLiftTakesThePlaye
   // two floors no floor is asked for.
   const std::size_t street = lift.log.find("[SOUND] fx OpenDoor");
   ASSERT_NE(street, std::string::npos) << lift.log;
-  const std::size_t blow = lift.log.find("[SOUND] fx Weapon_JinZhan", street);
+  const std::size_t blow = lift.log.find(e2e::BLOW, street);
   ASSERT_NE(blow, std::string::npos) << lift.log;
   const std::size_t far = lift.log.find("[SOUND] fx OpenDoor", blow);
   ASSERT_NE(far, std::string::npos) << lift.log;
