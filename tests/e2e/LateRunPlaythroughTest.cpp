@@ -37,9 +37,7 @@ TEST(LateRunPlaythroughTest, IntoTheAirportTheFinalFightIsLostStandingStillAndGi
   // Again from the welcome screen, now standing on the airport's tile, with
   // frames of 0.1 s (the three minutes of the fight in 1,800 frames): the
   // talk, the fight, lost standing still, the lose dialog, given up.
-  Playthrough::Options options = Playthrough::Frames(3600);
-  options.fixedDt = 0.1;
-  const Playthrough::Run fight = play.Play("03-final-fight", "final-fight.txt", options);
+  const Playthrough::Run fight = play.Play("03-final-fight", "final-fight.txt", Playthrough::Frames(3600, 0.1));
   ASSERT_TRUE(CleanMilestone(fight));
   const std::size_t inside = fight.log.find("[LOADING] hands over to AirportScene");
   ASSERT_NE(inside, std::string::npos) << fight.log;
@@ -62,9 +60,7 @@ TEST(LateRunPlaythroughTest, ArmedAtTheTerminalsEndThePlayerShootsTheCrowdOfTheF
   ASSERT_FALSE(failed) << *failed;
 
   // Into the airport, the talk and the confirmation, then 23 s of the fight.
-  Playthrough::Options options = Playthrough::Frames(1240);
-  options.fixedDt = 0.1;
-  const Playthrough::Run fight = play.Play("02-crowd", "late-run-crowd.txt", options);
+  const Playthrough::Run fight = play.Play("02-crowd", "late-run-crowd.txt", Playthrough::Frames(1240, 0.1));
   ASSERT_TRUE(CleanMilestone(fight));
   const std::size_t started = fight.log.find("[SOUND] music InGameBoss");
   ASSERT_NE(started, std::string::npos) << fight.log;

@@ -57,9 +57,8 @@ TEST(NewPlayerPlaythroughTest, FromTheWelcomeScreenThroughTheFilmAndTheTutorialT
   EXPECT_TRUE(welcome.Logged("[WELCOME] ready: begin")) << welcome.log;
   EXPECT_EQ(play.QueryServer("SELECT COUNT(*) FROM runs"), "0");
 
-  Playthrough::Options options = Playthrough::Frames(2400);
-  options.fixedDt = 0.1;
-  const Playthrough::Run tutorial = play.Play("02-tutorial-to-map", "new-player-tutorial.txt", options);
+  const Playthrough::Run tutorial =
+      play.Play("02-tutorial-to-map", "new-player-tutorial.txt", Playthrough::Frames(2400, 0.1));
   ASSERT_TRUE(CleanMilestone(tutorial));
   const std::vector<std::string> road{"[WELCOME] new run of a new player",
                                       "[LOADING] hands over to TutorialScene",
@@ -91,11 +90,7 @@ constexpr const char* STRUCK = "[SOUND] fx Beaten_01";
 constexpr const char* ON_THE_MAP = "[SOUND] music BigMap";
 
 // The road's runs step 0.1 s of game time a frame.
-Playthrough::Options Steps(int frames) {
-  Playthrough::Options options = Playthrough::Frames(frames);
-  options.fixedDt = 0.1;
-  return options;
-}
+Playthrough::Options Steps(int frames) { return Playthrough::Frames(frames, 0.1); }
 
 // The next milestone of the running test's road: a playthrough in its own
 // folder under the road's, on a copy of the data from left, its server up.

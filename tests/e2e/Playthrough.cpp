@@ -290,10 +290,6 @@ std::string WithBladeInHand(const Playthrough& play, const std::string& fixture)
   return ::testing::AssertionSuccess();
 }
 
-}  // namespace e2e
-
-namespace e2e {
-
 std::optional<std::string> CarryDataOver(const Playthrough& from, const Playthrough& to) {
   std::error_code ec;
   fs::remove_all(to.data(), ec);

@@ -31,15 +31,18 @@ class Playthrough {
   static constexpr const char* ACCOUNT_ID = "e2e-player";
   static constexpr const char* ACCOUNT_NAME = "Walker";
 
+  // Game seconds per frame: few frames per step of the story.
+  static constexpr double DEFAULT_FIXED_DT = 0.05;
   struct Options {
     int frames = 400;
-    double fixedDt = 0.05;  // game seconds per frame: few frames per step of the story
+    double fixedDt = DEFAULT_FIXED_DT;
     uint32_t seed = 27;
     std::map<std::string, std::string> env;  // "" unsets a variable
   };
-  static Options Frames(int frames) {
+  static Options Frames(int frames, double fixedDt = DEFAULT_FIXED_DT) {
     Options options;
     options.frames = frames;
+    options.fixedDt = fixedDt;
     return options;
   }
   struct Run {
@@ -128,18 +131,10 @@ std::string WithBladeInHand(const Playthrough& play, const std::string& fixture)
 // zombie (no strike of it and no third blow after it), and the player lives.
 ::testing::AssertionResult FelledInTwoBlows(const Playthrough::Run& fight);
 
-}  // namespace e2e
-
-namespace e2e {
-
 // Makes to's data folder (save, preferences and the server's store) a copy of
 // from's, so that to goes on where from stopped; both servers must be
 // stopped. The reason when the copy fails.
 std::optional<std::string> CarryDataOver(const Playthrough& from, const Playthrough& to);
-
-}  // namespace e2e
-
-namespace e2e {
 
 // What the game logs at the playthroughs' milestones.
 inline constexpr const char* INTO_A_BUILDING = "[LOADING] hands over to MainScene";
