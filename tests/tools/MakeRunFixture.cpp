@@ -76,11 +76,11 @@ void ArmLateRun(VoManger& vo) {
     if (stack) stack->SetIsWear(true);
     return stack;
   };
-  // Rifle, machine gun and a heavy gun, the rifle in hand.
-  player.weaponList = {wear("Item4015", 1), wear("Item4014", 1), wear("Item4016", 1)};
+  // Rifle, shotgun and a heavy gun, the rifle in hand.
+  player.weaponList = {wear("Item4015", 1), wear("Item4013", 1), wear("Item4016", 1)};
   player.selectWeaponIndex = 0;
   vo.AddItemToBag("Item1015", 600);
-  vo.AddItemToBag("Item1013", 400);
+  vo.AddItemToBag("Item1014", 90);
   vo.AddItemToBag("Item1016", 80);
   // Hat, coat and a big pack.
   player.equipmentList = {wear("Item2003", 1), wear("Item2014", 1), wear("Item2023", 1)};

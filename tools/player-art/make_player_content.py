@@ -220,8 +220,9 @@ def clips_for(size):
     c["Attack1"] = clip(size, 0.5, swing, False, [(0.24, EV["TRIGERR_ATTACK"]), (0.47, EV["ATTACK_FINISH"])])
     for wt, kick in ((2, 14), (3, 8)):
         g = GUARD[wt]
-        shot = [(0, g), (0.05, merged(g, {"fu": g["fu"] + kick, "weapon": g["weapon"] + kick, "waist": 3})), (0.3, g)]
-        c[f"Attack{wt}"] = clip(size, 0.3, shot, False, [(0.02, EV["TRIGERR_ATTACK"]), (0.28, EV["ATTACK_FINISH"])])
+        # Shorter than the quickest gun's cool-down, which the tree waits out after the clip.
+        shot = [(0, g), (0.04, merged(g, {"fu": g["fu"] + kick, "weapon": g["weapon"] + kick, "waist": 3})), (0.15, g)]
+        c[f"Attack{wt}"] = clip(size, 0.15, shot, False, [(0.02, EV["TRIGERR_ATTACK"]), (0.14, EV["ATTACK_FINISH"])])
     crouch = {"hipY": -0.2, "fl": 70, "fs": -115, "bl": 35, "bs": -95, "waist": -25, "chest": -10, "head": 15,
               "fu": 55, "ff": 35, "bu": 40, "bf": 45, "weapon": 60}
     c["Search"] = clip(size, 2.0, [(0, REST), (0.3, crouch), (0.7, merged(crouch, {"fu": 70, "ff": 10})),

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/config/GlobalConfig.h"
 #include "game/framework/NotifyConfig.h"
+#include "game/framework/QFTimeScale.h"
 #include "game/framework/QuillframeFacade.h"
 
 void FinalFightFinishCover::OnEnable() {
@@ -19,6 +20,8 @@ void FinalFightFinishCover::OnEnable() {
 void FinalFightFinishCover::OnFinalFightEnd() {
   if (mIsFading) return;
   mIsFading = true;
+  QFTimeScale::instance().Pause();
+  mIsPausing = true;
   auto* image = gameObject().GetComponent<eng::Image>();
   if (!image) {
     eng::SceneManager::LoadScene(GlobalConfig::SCENE_FINISH);
@@ -37,6 +40,8 @@ void FinalFightFinishCover::OnFinalFightEnd() {
 }
 
 void FinalFightFinishCover::OnDestroy() {
+  if (mIsPausing) QFTimeScale::instance().Resume();
+  mIsPausing = false;
   eng::Tweens::Kill(this);
   if (auto* image = gameObject().GetComponent<eng::Image>()) eng::Tweens::Kill(image);
   if (!mIsListening) return;

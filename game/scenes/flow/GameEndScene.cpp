@@ -1,6 +1,7 @@
 #include "game/scenes/flow/GameEndScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -16,6 +17,8 @@
 #include "game/framework/QuillframeFacade.h"
 #include "game/net/NetworkGameLeaderBoardLogic.h"
 #include "game/scenes/flow/GameLoseDialog.h"
+
+#include <fmt/format.h>
 
 #include <string>
 
@@ -58,6 +61,8 @@ void GameEndScene::OnEnable() {
   const int boxes = GameLogicUtils::GetGainRewardBoxNum(vo.gameVo->date.day);
   QFGUIHelper::SetText(QFGUIHelper::QFGetChildGameObject(self, "BoxGo/MsgTF"),
                        texts.GetText("Dialog_Lose_07") + "X " + std::to_string(boxes));
+  const GameDateTime& date = vo.gameVo->date;
+  eng::Log::Info(fmt::format("[STORY] closing text on day {} {:02}:{:02}, {} boxes", date.day, date.hour, date.min, boxes));
 
   if (auto* exit = QFGUIHelper::QFGetChildComponent<eng::Button>(self, "ExitBtn")) {
     eng::Handle<GameEndScene> handle(this);

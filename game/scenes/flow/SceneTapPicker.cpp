@@ -7,7 +7,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +31,35 @@ int DrawOrder(const eng::GameObject& object) {
   return order;
 }
 
+// A fingertip is wider than a zombie: a touch that misses every body by
+// less than this still takes the nearest enemy.
+constexpr float FINGER_RADIUS = 0.35f;
+constexpr const char* ENEMY_TAG = "BadGuy";
+
+float DistanceTo(const eng::Collider2D& collider, eng::Vector3 point) {
+  const eng::Bounds bounds = collider.bounds();
+  const eng::Vector3 lo = bounds.min();
+  const eng::Vector3 hi = bounds.max();
+  const float dx = std::max({lo.x - point.x, 0.0f, point.x - hi.x});
+  const float dy = std::max({lo.y - point.y, 0.0f, point.y - hi.y});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+eng::GameObject* NearestEnemy(eng::Vector3 world) {
+  eng::GameObject* nearest = nullptr;
+  float nearestDistance = FINGER_RADIUS;
+  for (eng::Collider2D* collider : eng::Physics2D::OverlapCircleAll({world.x, world.y}, FINGER_RADIUS)) {
+    eng::GameObject& object = collider->gameObject();
+    if (object.tag() != ENEMY_TAG || !HandlesTaps(object)) continue;
+    const float distance = DistanceTo(*collider, world);
+    if (nearest == nullptr || distance < nearestDistance) {
+      nearest = &object;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
 
 eng::GameObject* SceneTapPicker::Pick(eng::Vector3 world) {
@@ -47,6 +78,7 @@ eng::GameObject* SceneTapPicker::Pick(eng::Vector3 world) {
       dropArea = &object;
     }
   }
+  if (receiver == nullptr) receiver = NearestEnemy(world);
   return receiver != nullptr ? receiver : dropArea;
 }
 

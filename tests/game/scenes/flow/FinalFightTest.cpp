@@ -135,16 +135,19 @@ TEST_F(FinalFightTest, ZombiesDropByTheTimetableUntilTheTimeIsUp) {
     EXPECT_LE(proxy->dropedNum(), FinalFightManger::DROP_TIMES + 1) << proxy->templateID();
   }
 
-  // The cover fades over 2 real seconds even with game time stopped, then the end story.
-  eng::Time::SetTimeScale(0.0f);
+  // Won: game time stands still under the cover, so that no zombie left on
+  // the floor kills the player on his way out; the cover fades over 2 real
+  // seconds, then the end story runs in normal time.
+  EXPECT_EQ(eng::Time::timeScale(), 0.0f);
   auto* cover = mArena->transform().Find("UI/Cover")->gameObject().GetComponent<eng::Image>();
   EXPECT_TRUE(cover->raycastTarget());
   Frame(54, FRAME);
   EXPECT_EQ(ActiveScene(), FlowTest::SCENE);
   EXPECT_GT(cover->color().a, 0.8f);
+  EXPECT_EQ(eng::Time::timeScale(), 0.0f);
   Frame(10, FRAME);
   EXPECT_EQ(ActiveScene(), GlobalConfig::SCENE_FINISH);
-  eng::Time::SetTimeScale(1.0f);
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f);
 }
 
 TEST_F(FinalFightTest, ThePlayersDeathStopsTheDropsAndAPausedCountdownStandsStill) {

@@ -67,4 +67,34 @@ TEST_F(SceneTapPickerTest, TakesTheTopmostTapHandlerThenTheDropAreaAndElseNothin
   }
 }
 
+// A fingertip's miss still takes the nearest enemy; other things that take
+// taps (a chest) need the touch on them.
+TEST_F(SceneTapPickerTest, ATouchBesideAnEnemyTakesTheNearestOneWithinAFingertip) {
+  Box("ZombieDropArea", {0, 1.5f, 0}, {20, 3});
+  Tappable("Left", {-1, 1, 0}, 10)->SetTag("BadGuy");   // body from -1.5 to -0.5
+  Tappable("Right", {1, 1, 0}, 10)->SetTag("BadGuy");   // body from 0.5 to 1.5
+  Tappable("Chest", {5, 1, 0}, 2);                      // body from 4.5 to 5.5
+  eng::GameObject* asleep = Tappable("Off", {-5, 1, 0}, 10);
+  asleep->SetTag("BadGuy");
+  asleep->GetComponent<eng::TapReceiver>()->SetEnabled(false);
+  zs::test::StepFrames(1);
+
+  const struct {
+    float x, y;
+    const char* picked;
+  } cases[] = {
+      {1.7f, 1.0f, "Right"},           // 0.2 past its side
+      {-0.3f, 1.0f, "Left"},           // 0.2 from the left one, 0.8 from the right one
+      {0.3f, 1.0f, "Right"},           // and the other way round
+      {1.0f, 2.2f, "Right"},           // 0.2 over its head
+      {2.0f, 1.0f, "ZombieDropArea"},  // 0.5 past: too far for a fingertip
+      {4.3f, 1.0f, "ZombieDropArea"},  // beside the chest: not an enemy
+      {-4.3f, 1.0f, "ZombieDropArea"}, // beside an enemy that takes no taps
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    EXPECT_EQ(PickedAt(c.x, c.y), c.picked);
+  }
+}
+
 }  // namespace
