@@ -449,7 +449,8 @@ def airport_scene():
         sprite('BarricadeRight', (9.6, 0.3, 0), 'Img/Airport/Barricade', -14),
         sprite('Lamp0', (-5, 0.3, 0), 'Img/Street/StreetLamp', -15),
         sprite('Lamp1', (5, 0.3, 0), 'Img/Street/StreetLamp', -15),
-        {"name": "Ground", "layer": "PhysicStaicBlock", "position": [0, -0.2, 0],
+        # Tagged as the rooms' floors are, so that thrown bricks stop on it.
+        {"name": "Ground", "layer": "PhysicStaicBlock", "tag": "Wall", "position": [0, -0.2, 0],
          "components": [{"type": "BoxCollider2D", "size": [40, 1.0]}]},
         {"name": "WallLeft", "layer": "PhysicStaicBlock", "tag": "Wall", "position": [-11.2, 2.5, 0],
          "components": [{"type": "BoxCollider2D", "size": [0.4, 6.0]}]},
