@@ -20,8 +20,7 @@ void FinalFightFinishCover::OnEnable() {
 void FinalFightFinishCover::OnFinalFightEnd() {
   if (mIsFading) return;
   mIsFading = true;
-  QFTimeScale::instance().Pause();
-  mIsPausing = true;
+  QFTimeScale::instance().Pause();  // given back in OnDestroy
   auto* image = gameObject().GetComponent<eng::Image>();
   if (!image) {
     eng::SceneManager::LoadScene(GlobalConfig::SCENE_FINISH);
@@ -40,8 +39,8 @@ void FinalFightFinishCover::OnFinalFightEnd() {
 }
 
 void FinalFightFinishCover::OnDestroy() {
-  if (mIsPausing) QFTimeScale::instance().Resume();
-  mIsPausing = false;
+  if (mIsFading) QFTimeScale::instance().Resume();
+  mIsFading = false;
   eng::Tweens::Kill(this);
   if (auto* image = gameObject().GetComponent<eng::Image>()) eng::Tweens::Kill(image);
   if (!mIsListening) return;

@@ -19,6 +19,5 @@ class FinalFightFinishCover : public eng::Component {
   void OnFinalFightEnd();
 
   bool mIsListening = false;
-  bool mIsFading = false;
-  bool mIsPausing = false;
+  bool mIsFading = false;  // also: game time is paused by this cover
 };
